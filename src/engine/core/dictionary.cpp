@@ -6,6 +6,11 @@
 namespace engine {
 
 Dictionary::Dictionary() = default;
+Dictionary::Dictionary(const Dictionary& other) = default;
+Dictionary::Dictionary(Dictionary&& other) noexcept = default;
+Dictionary& Dictionary::operator=(const Dictionary& other) = default;
+Dictionary& Dictionary::operator=(Dictionary&& other) noexcept = default;
+Dictionary::~Dictionary() = default;
 
 Dictionary::Dictionary(std::initializer_list<DictionaryEntry> entries)
 {

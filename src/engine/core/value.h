@@ -40,6 +40,12 @@ class Dictionary {
 public:
     Dictionary();
     Dictionary(std::initializer_list<DictionaryEntry> entries);
+    // Out of line, because an entry is not a complete type yet.
+    Dictionary(const Dictionary& other);
+    Dictionary(Dictionary&& other) noexcept;
+    Dictionary& operator=(const Dictionary& other);
+    Dictionary& operator=(Dictionary&& other) noexcept;
+    ~Dictionary();
 
     /// The null value when the key is missing, which reads as 0, false, "" or an empty container.
     const Value& get(const Key& key) const;
