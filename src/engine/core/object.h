@@ -13,7 +13,6 @@ namespace engine {
 /// Objects belong to the thread that runs the frames.
 class Object {
 public:
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     /// Never 0, and never given to another object.
@@ -25,6 +24,8 @@ public:
 
 protected:
     Object();
+    /// A copy is a new object, with an id and owners of its own.
+    Object(const Object& /*original*/) : Object() {}
     virtual ~Object();
 
 private:

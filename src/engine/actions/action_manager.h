@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/scheduler.h"
+
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+/// Steps the actions of its nodes: the nodes in the order in which they began to act, and each
+/// node's actions oldest first. An action started during a round takes its first step in that round,
+/// unless its node has had its turn.
+class ActionManager : public Schedulable {
+public:
+    static ActionManager* create() { return make<ActionManager>(); }
+
+    void update(float dt) override;
+
+private:
+    friend class Node;
+
+    void enlist(Node& node);
+    void forget(Node& node);
+    void stepActionsOf(Node& node, float dt);
+
+    std::vector<Node*> nodes_; ///< A node that has gone leaves a null until the round is over.
+    unsigned long round_ = 0;
+};
+
+} // namespace engine

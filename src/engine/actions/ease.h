@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/actions/action.h"
+
+namespace engine {
+
+/// Runs an action along a curve. Every curve ends at exactly 1. Make one with the functions below.
+class Ease : public ActionOf<Ease, IntervalAction> {
+public:
+    using Curve = float (*)(float progress, float parameter);
+
+    Ease(FiniteAction* action, Curve curve, float parameter = 0);
+    FiniteAction* getInnerAction() const { return action_; }
+
+    void start(Node* target) override;
+    void update(float progress) override;
+    void finish() override { action_->finish(); }
+
+private:
+    Inner<FiniteAction> action_;
+    Curve curve_;
+    float parameter_;
+};
+
+constexpr float defaultElasticPeriod = 0.3F;
+
+/// t^rate
+Ease* easeIn(FiniteAction* action, float rate);
+/// t^(1/rate)
+Ease* easeOut(FiniteAction* action, float rate);
+Ease* easeInOut(FiniteAction* action, float rate);
+Ease* easeSineIn(FiniteAction* action);
+Ease* easeSineOut(FiniteAction* action);
+Ease* easeSineInOut(FiniteAction* action);
+Ease* easeExponentialIn(FiniteAction* action);
+Ease* easeExponentialOut(FiniteAction* action);
+Ease* easeBackIn(FiniteAction* action);
+Ease* easeBackOut(FiniteAction* action);
+Ease* easeBounceOut(FiniteAction* action);
+Ease* easeElasticIn(FiniteAction* action, float period = defaultElasticPeriod);
+Ease* easeElasticOut(FiniteAction* action, float period = defaultElasticPeriod);
+
+} // namespace engine
