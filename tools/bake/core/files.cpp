@@ -1,0 +1,61 @@
+#include "bake/core/files.h"
+
+#include "bake/core/error.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace bake {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const Path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        throw Error(file, "cannot be read");
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
+}
+
+void writeFile(const Path& file, std::string_view bytes)
+{
+    fs::create_directories(file.parent_path());
+    const Path partial = Path(file) += ".partial";
+    std::ofstream stream(partial, std::ios::binary);
+    stream << bytes;
+    stream.close();
+    if (!stream)
+        throw Error(file, "cannot be written");
+    fs::rename(partial, file);
+}
+
+std::vector<Path> filesBelow(const Path& folder, std::string_view extension)
+{
+    std::vector<Path> files;
+    if (!fs::is_directory(folder))
+        return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && (extension.empty() || entry.path().extension() == extension))
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<Path> foldersIn(const Path& folder)
+{
+    std::vector<Path> folders;
+    if (!fs::is_directory(folder))
+        return folders;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_directory())
+            folders.push_back(entry.path());
+    }
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+} // namespace bake
