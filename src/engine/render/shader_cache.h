@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/shader_program.h"
+
+namespace engine {
+
+/// The programs that come with the engine.
+class ShaderCache {
+public:
+    static ShaderCache& get();
+
+    ShaderCache();
+
+    /// The texture times the vertex colour: what a sprite draws with unless told otherwise.
+    ShaderProgram* tintedTexture() const { return tintedTexture_; }
+    /// As `tintedTexture`, but fully transparent pixels are discarded and so leave the depth buffer alone.
+    ShaderProgram* alphaTest() const { return alphaTest_; }
+    /// The texture alone; vertex colours are ignored.
+    ShaderProgram* plainTexture() const { return plainTexture_; }
+    /// The vertex colour alone.
+    ShaderProgram* plainColor() const { return plainColor_; }
+    /// Discards the pixels that are no more opaque than the threshold.
+    ShaderProgram* mask(float alphaThreshold);
+
+private:
+    struct Mask {
+        float threshold;
+        Ref<ShaderProgram> program;
+    };
+
+    Ref<ShaderProgram> tintedTexture_;
+    Ref<ShaderProgram> alphaTest_;
+    Ref<ShaderProgram> plainTexture_;
+    Ref<ShaderProgram> plainColor_;
+    std::vector<Mask> masks_;
+};
+
+} // namespace engine

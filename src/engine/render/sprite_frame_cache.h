@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/result.h"
+#include "engine/render/sprite_frame.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The frames of every loaded sprite sheet, by name.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& get();
+
+    /// Adds the frames of a sheet's property list, all or none, and loads its texture. A sheet is read only
+    /// once. A failure is also written to the log.
+    Result<void> loadSheet(std::string_view file);
+    void add(std::string_view name, SpriteFrame* frame);
+
+    /// Null when no sheet has it.
+    SpriteFrame* find(std::string_view name) const;
+
+private:
+    std::map<std::string, Ref<SpriteFrame>, std::less<>> frames_;
+    std::set<std::string, std::less<>> loadedSheets_;
+};
+
+} // namespace engine

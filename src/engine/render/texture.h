@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/render/gl_name.h"
+#include "engine/render/vertex.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Image;
+class Renderer;
+
+enum class PixelFormat { Rgba8888, Rgba4444 };
+enum class TextureFilter { Nearest, Linear };
+enum class TextureWrap { ClampToEdge, Repeat };
+
+/// A picture for drawing with, its colours multiplied by their opacity.
+///
+/// It knows its size from the start and needs no GL context until it is first drawn. Then it uploads
+/// its pixels and lets go of them; after a lost context it fetches them from its source again.
+class Texture : public Object {
+public:
+    using Source = std::function<Image()>;
+    using Painter = std::function<void(Renderer&)>;
+
+    /// Null when the source gives an empty image. Files are loaded through the `TextureCache`.
+    static Texture* create(Source source, PixelFormat format = PixelFormat::Rgba8888);
+    static Texture* create(const Image& image);
+    /// A texture to draw into. `painter` gives it its first picture, before its first use in each context.
+    static Texture* createCanvas(int width, int height, Painter painter);
+
+    Texture(int width, int height);
+    ~Texture() override;
+
+    int getPixelWidth() const { return width_; }
+    int getPixelHeight() const { return height_; }
+    /// One point a pixel.
+    Size getSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    Rect getBounds() const { return {{}, getSize()}; }
+    PixelFormat getPixelFormat() const { return format_; }
+    /// Whether no pixel lets anything through.
+    bool isOpaque() const { return isOpaque_; }
+
+    /// Linear at first.
+    void setFilter(TextureFilter filter);
+    TextureFilter getFilter() const { return filter_; }
+    /// Clamped at first. On a phone, only an image whose sides are powers of two can repeat.
+    void setWrap(TextureWrap horizontal, TextureWrap vertical);
+    TextureWrap getHorizontalWrap() const { return horizontalWrap_; }
+    TextureWrap getVerticalWrap() const { return verticalWrap_; }
+
+    /// The coordinates that show `rect`, which is in pixels from the top left. A rotated rectangle keeps
+    /// its upright size but lies in the texture turned a quarter clockwise.
+    TexCoords coordsOf(const Rect& rect, bool isRotated = false) const;
+
+private:
+    friend class Renderer;
+    friend class Batch;
+
+    void takePixels(Image image);
+    bool isUploaded() const { return name_.isLive(); }
+    void upload();
+    void bind();
+    void bindAsTarget();
+
+    int width_;
+    int height_;
+    PixelFormat format_ = PixelFormat::Rgba8888;
+    bool isOpaque_ = false;
+    TextureFilter filter_ = TextureFilter::Linear;
+    TextureWrap horizontalWrap_ = TextureWrap::ClampToEdge;
+    TextureWrap verticalWrap_ = TextureWrap::ClampToEdge;
+    bool isSamplingStale_ = true;
+    Source source_;
+    Painter painter_;
+    std::unique_ptr<Image> waitingPixels_;
+    GlName name_;
+    GlName framebuffer_;
+};
+
+} // namespace engine
