@@ -168,6 +168,7 @@ protected:
 
 private:
     friend class ActionManager;
+    friend class ClippingNode;
 
     void insertInOrder(Ref<Node> child);
     template <class Visitor>
