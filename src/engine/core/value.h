@@ -13,6 +13,8 @@ namespace engine {
 class Value;
 struct DictionaryEntry;
 
+enum class ValueType { Null, Bool, Integer, Real, Text, Array, Dictionary };
+
 using Array = std::vector<Value>;
 
 /// A dictionary key: a text, or an integer, which stands for its decimal digits.
@@ -82,7 +84,7 @@ private:
 /// the locale; what holds no number reads as 0, and an integer out of range stops at the limit.
 class Value {
 public:
-    enum class Type { Null, Bool, Integer, Real, Text, Array, Dictionary };
+    using Type = ValueType;
 
     Value() = default;
     Value(bool flag) : data_(flag) {}
