@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Action;
 class Node;
 
 /// Steps the actions of its nodes: the nodes in the order in which they began to act, and each
@@ -20,7 +21,7 @@ public:
 private:
     friend class Node;
 
-    void enlist(Node& node);
+    void enlist(Node& node, Action& newAction);
     void forget(Node& node);
     void stepActionsOf(Node& node, float dt);
 

@@ -29,15 +29,6 @@ Ease* easeIn(FiniteAction* action, float rate);
 /// t^(1/rate)
 Ease* easeOut(FiniteAction* action, float rate);
 Ease* easeInOut(FiniteAction* action, float rate);
-Ease* easeSineIn(FiniteAction* action);
-Ease* easeSineOut(FiniteAction* action);
-Ease* easeSineInOut(FiniteAction* action);
-Ease* easeExponentialIn(FiniteAction* action);
-Ease* easeExponentialOut(FiniteAction* action);
-Ease* easeBackIn(FiniteAction* action);
-Ease* easeBackOut(FiniteAction* action);
-Ease* easeBounceOut(FiniteAction* action);
-Ease* easeElasticIn(FiniteAction* action, float period = defaultElasticPeriod);
 Ease* easeElasticOut(FiniteAction* action, float period = defaultElasticPeriod);
 
 } // namespace engine

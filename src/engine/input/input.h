@@ -57,11 +57,12 @@ private:
     void tellHolders(const Contact& contact, void (Layer::*handler)(const Touch&));
     void tellMultiTouchLayers(Touches touches, void (Layer::*handler)(Touches));
     template <class Visitor>
-    static void forEachStillListening(const std::vector<Layer*>& listeners, Visitor visitor);
+    void forEachStillListening(const std::vector<Layer*>& listeners, Visitor visitor);
 
     std::vector<Contact> contacts_;
     std::vector<Layer*> touchListeners_;
     std::vector<Layer*> backKeyListeners_;
+    std::vector<Ref<Layer>> audience_;
     bool enabled_ = true;
 };
 

@@ -24,6 +24,8 @@ public:
     void alignItemsHorizontally(float padding = 5);
     void alignItemsVertically(float padding = 5);
 
+    /// Whether a finger could use the menu now.
+    bool reacts() const { return enabled_ && isVisibleInTree(); }
     /// The first visible, enabled item under a point of the world.
     MenuItem* itemAt(Point location) const;
 

@@ -22,9 +22,6 @@ public:
     /// Calls back, if enabled.
     void activate();
 
-    /// Where it takes touches, in the menu's space. Its scale does not change that.
-    Rect getTouchRect() const;
-
 protected:
     virtual void onStateChanged() {}
 

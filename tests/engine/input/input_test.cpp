@@ -1,0 +1,124 @@
+#include "engine/input/input.h"
+
+#include "engine/ui/menu.h"
+#include "support/stage_fixture.h"
+
+namespace engine {
+namespace {
+
+struct Listener : Layer {
+    Listener()
+    {
+        setTouchEnabled(true);
+        setBackKeyEnabled(true);
+    }
+
+    void note(char what, Touches touches)
+    {
+        heard += what;
+        for (const Touch& touch : touches)
+            heard += std::to_string(touch.id);
+    }
+
+    void onTouchesBegan(Touches touches) override { note('b', touches); }
+    void onTouchesMoved(Touches touches) override { note('m', touches); }
+    void onTouchesEnded(Touches touches) override { note('e', touches); }
+    void onTouchesCancelled(Touches touches) override { note('c', touches); }
+
+    void onBackKey() override
+    {
+        heard += 'k';
+        afterBackKey();
+    }
+
+    std::string heard;
+    std::function<void()> afterBackKey = [] {};
+};
+
+struct Fingers : support::StageFixture {
+    static constexpr Point button{100, 100};
+
+    Menu* addMenu(char name, int zOrder = 0)
+    {
+        Node* picture = Node::create();
+        picture->setContentSize({50, 50});
+        Menu* menu = Menu::create(
+            {MenuItemSprite::create(picture, nullptr, [this, name](MenuItem*) { clicks += name; })});
+        menu->setPosition(button);
+        scene().addChild(menu, zOrder);
+        return menu;
+    }
+
+    Listener* listener = show(make<Listener>());
+    std::string clicks;
+};
+
+TEST_F(Fingers, AMovedSetHoldsEveryFingerThatIsDown)
+{
+    input().fingerDown(40, {1, 1});
+    input().fingerDown(50, {2, 2});
+    input().fingerMoved(50, {3, 3});
+    input().fingerUp(40);
+    input().setEnabled(false);
+    EXPECT_EQ(listener->heard, "b0b1m01e0c1");
+}
+
+TEST_F(Fingers, TheTopmostMenuThatReactsKeepsTheFinger)
+{
+    Menu* top = addMenu('t', 2);
+    Menu* middle = addMenu('m', 1);
+    addMenu('b');
+    tap(button);
+    top->setEnabled(false);
+    tap(button);
+    middle->setVisible(false);
+    tap(button);
+    EXPECT_EQ(clicks, "tmb");
+    EXPECT_EQ(listener->heard, "");
+
+    scene().setVisible(false);
+    tap(button);
+    EXPECT_EQ(clicks, "tmb");
+    EXPECT_EQ(listener->heard, "b0e0");
+}
+
+TEST_F(Fingers, AnInterruptedPressIsNoClickAndLeavesTheMenuWorking)
+{
+    Menu* menu = addMenu('x');
+    const std::function<void()> interruptions[] = {
+        [&] {
+            input().fingerMoved(1, {300, 300});
+        },
+        [&] { input().cancelFinger(1); },
+        [&] { menu->setEnabled(false); },
+        [&] { menu->setTouchEnabled(false); },
+    };
+    for (const auto& interrupt : interruptions) {
+        clicks.clear();
+        input().fingerDown(1, button);
+        interrupt();
+        input().fingerUp(1);
+        EXPECT_EQ(clicks, "");
+
+        menu->setEnabled(true);
+        menu->setTouchEnabled(true);
+        tap(button);
+        EXPECT_EQ(clicks, "x");
+    }
+}
+
+TEST_F(Fingers, TheBackKeyReachesOnlyThoseWhoWereListening)
+{
+    Listener* dropped = show(make<Listener>());
+    Listener* woken = show(make<Listener>());
+    woken->setBackKeyEnabled(false);
+    listener->afterBackKey = [&] {
+        dropped->removeFromParent();
+        woken->setBackKeyEnabled(true);
+    };
+    input().pressBackKey();
+    EXPECT_EQ(listener->heard + dropped->heard + woken->heard, "k");
+}
+
+} // namespace
+} // namespace engine
