@@ -13,6 +13,7 @@ namespace engine {
 class Files {
 public:
     static Files& get();
+    Files();
 
     /// Folders inside the asset folder, such as "images/hd". They are tried in order, and then the
     /// asset folder itself.
@@ -31,6 +32,8 @@ public:
     std::string writablePath(std::string_view name) const;
 
 private:
+    std::string assetDir_;
+    std::string saveDir_;
     std::vector<std::string> searchPaths_;
 };
 

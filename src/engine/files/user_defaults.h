@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,10 @@ class UserDefaults {
 public:
     static constexpr std::string_view fileName = "user_defaults.xml";
 
+    /// The stage's own. The stage calls this as it starts, which makes it safe for other threads.
     static UserDefaults& get();
 
-    /// Loads the file in the stage's writable directory.
-    UserDefaults();
+    /// The file is read on first use.
     explicit UserDefaults(std::string path);
 
     int getInteger(std::string_view key, int fallback = 0) const;
@@ -34,11 +35,13 @@ public:
     bool flush();
 
 private:
+    /// Both need the mutex held.
+    Dictionary& values() const;
     void store(std::string_view key, int value);
 
     mutable std::mutex mutex_;
-    SaveFile file_;
-    Dictionary values_;
+    mutable SaveFile file_;
+    mutable std::optional<Dictionary> values_;
     bool changed_ = false;
 };
 

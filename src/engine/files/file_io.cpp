@@ -1,0 +1,181 @@
+#include "engine/files/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr off_t largestFile = off_t{64} << 20;
+
+/// Held through every change on disk, and round the hook.
+std::mutex diskMutex;
+FileOperationHook::Permit permitHook;
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    ~Descriptor()
+    {
+        if (isOpen())
+            close();
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool isOpen() const { return number_ >= 0; }
+    int number() const { return number_; }
+    bool close() { return ::close(std::exchange(number_, -1)) == 0; }
+
+private:
+    int number_;
+};
+
+/// The reason is that of the system call which has just failed.
+Failure systemFailure(const std::string& path, const std::string& attempt)
+{
+    return {path, "cannot " + attempt + ": " + std::generic_category().message(errno)};
+}
+
+bool permitted(FileOperation operation, const std::string& path)
+{
+    if (!permitHook || permitHook(operation, path))
+        return true;
+    errno = ENOSPC;
+    return false;
+}
+
+bool writeAll(const Descriptor& file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+Result<void> writeThenRename(const std::string& temporary, const std::string& path, std::string_view bytes)
+{
+    if (!permitted(FileOperation::Create, path))
+        return systemFailure(path, "create");
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen())
+        return systemFailure(path, "create");
+
+    const std::size_t half = bytes.size() / 2;
+    if (!writeAll(file, bytes.substr(0, half)) || !permitted(FileOperation::Write, path) ||
+        !writeAll(file, bytes.substr(half)))
+        return systemFailure(path, "write");
+    if (!permitted(FileOperation::Sync, path) || ::fsync(file.number()) != 0)
+        return systemFailure(path, "sync");
+    if (!permitted(FileOperation::Close, path) || !file.close())
+        return systemFailure(path, "close");
+    if (!permitted(FileOperation::Rename, path) || ::rename(temporary.c_str(), path.c_str()) != 0)
+        return systemFailure(path, "replace");
+    return {};
+}
+
+/// Makes a rename outlast a power cut. Not every file system can, and the file is whole either way.
+void syncFolderOf(const std::string& path)
+{
+    const Descriptor folder(pathBeside(path, "."), O_RDONLY | O_DIRECTORY);
+    if (permitted(FileOperation::SyncFolder, path) && folder.isOpen())
+        ::fsync(folder.number());
+}
+
+} // namespace
+
+bool fileExists(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+Result<std::string> readFile(const std::string& path)
+{
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.number(), &status) != 0)
+        return systemFailure(path, "open");
+    if (!S_ISREG(status.st_mode))
+        return Failure{path, "not a regular file"};
+    if (status.st_size > largestFile)
+        return Failure{path, "too large"};
+
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count = ::read(file.number(), bytes.data() + done, bytes.size() - done);
+        if (count > 0)
+            done += static_cast<std::size_t>(count);
+        else if (count == 0)
+            return Failure{path, "cut off while being read"};
+        else if (errno != EINTR)
+            return systemFailure(path, "read");
+    }
+    return bytes;
+}
+
+Result<void> writeFile(const std::string& path, std::string_view bytes)
+{
+    const std::lock_guard lock(diskMutex);
+    std::error_code reportedByCreate;
+    fs::create_directories(fs::path(path).parent_path(), reportedByCreate);
+
+    // Two running games must not write into one temporary file.
+    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+    Result<void> written = writeThenRename(temporary, path, bytes);
+    if (written)
+        syncFolderOf(path);
+    else
+        ::unlink(temporary.c_str());
+    return written;
+}
+
+Result<std::string> setFileAside(const std::string& path)
+{
+    const std::lock_guard lock(diskMutex);
+    std::string aside = path + ".damaged";
+    for (int number = 2; ::access(aside.c_str(), F_OK) == 0; ++number)
+        aside = path + ".damaged-" + std::to_string(number);
+
+    if (!permitted(FileOperation::Rename, path) || ::rename(path.c_str(), aside.c_str()) != 0)
+        return systemFailure(path, "set it aside");
+    return aside;
+}
+
+std::string joinPath(std::string_view folder, std::string_view name)
+{
+    return (fs::path(folder) / name).lexically_normal().string();
+}
+
+std::string pathBeside(std::string_view file, std::string_view name)
+{
+    return joinPath(fs::path(file).parent_path().string(), name);
+}
+
+FileOperationHook::FileOperationHook(Permit permit)
+{
+    const std::lock_guard lock(diskMutex);
+    permitHook = std::move(permit);
+}
+
+FileOperationHook::~FileOperationHook()
+{
+    const std::lock_guard lock(diskMutex);
+    permitHook = nullptr;
+}
+
+} // namespace engine
