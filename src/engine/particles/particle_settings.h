@@ -33,7 +33,7 @@ struct ParticleSettings {
     EmitterMode mode = EmitterMode::Gravity;
 
     float life = 0, lifeVariance = 0;
-    Point positionVariance;
+    Point positionVariance{};
     /// Counter-clockwise from the x axis.
     float angle = 0, angleVariance = 0;
     float startSize = 0, startSizeVariance = 0;
@@ -41,11 +41,11 @@ struct ParticleSettings {
     /// Clockwise.
     float startSpin = 0, startSpinVariance = 0;
     float endSpin = 0, endSpinVariance = 0;
-    RgbaF startColor, startColorVariance{0, 0, 0, 0};
-    RgbaF endColor, endColorVariance{0, 0, 0, 0};
+    RgbaF startColor{}, startColorVariance{0, 0, 0, 0};
+    RgbaF endColor{}, endColorVariance{0, 0, 0, 0};
 
     // Gravity mode.
-    Point gravity;
+    Point gravity{};
     float speed = 0, speedVariance = 0;
     float radialAcceleration = 0, radialAccelerationVariance = 0;
     float tangentialAcceleration = 0, tangentialAccelerationVariance = 0;

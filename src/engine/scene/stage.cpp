@@ -1,6 +1,7 @@
 #include "engine/scene/stage.h"
 
 #include "engine/actions/action_manager.h"
+#include "engine/files/user_defaults.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_switcher.h"
@@ -18,6 +19,8 @@ Stage::Stage(StageConfig config)
 {
     assert(!current);
     current = this;
+    // Made here on the frame thread, so that any other thread finds them ready.
+    UserDefaults::get();
 }
 
 Stage::~Stage()

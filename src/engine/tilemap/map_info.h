@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/result.h"
 #include "engine/core/value.h"
+#include "engine/tilemap/map_grid.h"
 #include "engine/tilemap/object_group.h"
 #include "engine/tilemap/tileset.h"
 
@@ -14,31 +15,6 @@
 #include <vector>
 
 namespace engine {
-
-enum class MapOrientation { Orthogonal, Isometric, Hexagonal };
-
-/// How the cells of a map lie. Columns count from the left and rows from the top.
-struct MapGrid {
-    MapOrientation orientation = MapOrientation::Orthogonal;
-    int columns = 0;
-    int rows = 0;
-    Size tileSize;
-    /// Hexagonal maps shift every other row (or column) by half a cell. A staggered map is one whose
-    /// hexagons have sides of no length.
-    bool staggersColumns = false;
-    bool staggersEven = false;
-    float hexSideLength = 0;
-
-    bool contains(int column, int row) const
-    {
-        return column >= 0 && column < columns && row >= 0 && row < rows;
-    }
-    int keyOf(int column, int row) const { return column + row * columns; }
-    /// The whole map, in points.
-    Size extent() const;
-    /// The bottom-left corner of the box round a cell, in map space.
-    Point cellOrigin(int column, int row) const;
-};
 
 struct LayerInfo {
     std::string name;

@@ -1,0 +1,118 @@
+#include "engine/tilemap/tile_atlas.h"
+
+#include "engine/core/log.h"
+#include "engine/files/files.h"
+#include "engine/render/image.h"
+#include "engine/render/texture_cache.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// The width of the frame round each tile, in pixels.
+constexpr int frame = 1;
+
+struct PixelBox {
+    explicit PixelBox(const Rect& rect)
+        : x(static_cast<int>(rect.origin.x)), y(static_cast<int>(rect.origin.y)),
+          width(static_cast<int>(rect.size.width)), height(static_cast<int>(rect.size.height))
+    {
+    }
+
+    int x, y, width, height;
+};
+
+/// Where the tile of that index lies in the atlas, inside its frame.
+Rect slotOf(Gid index, Gid columns, Size tile)
+{
+    const Gid row = index / columns;
+    return {{frame + static_cast<float>(index % columns) * (tile.width + 2 * frame),
+             frame + static_cast<float>(row) * (tile.height + 2 * frame)},
+            tile};
+}
+
+void copyFramed(const Image& picture, PixelBox tile, Image& atlas, PixelBox slot)
+{
+    for (int y = -frame; y < tile.height + frame; ++y) {
+        const int fromY = tile.y + std::clamp(y, 0, tile.height - 1);
+        for (int x = -frame; x < tile.width + frame; ++x)
+            atlas.at(slot.x + x, slot.y + y) = picture.at(tile.x + std::clamp(x, 0, tile.width - 1), fromY);
+    }
+}
+
+Result<Image> buildAtlas(const Tileset& tileset, const std::string& path)
+{
+    const Result<Image> picture = Image::load(path);
+    if (!picture)
+        return picture.failure();
+
+    const Gid lastIndex = tileset.tileCount - 1;
+    const auto columns = static_cast<Gid>(tileset.columns());
+    const PixelBox lastTile(tileset.rectForGid(tileset.firstGid + lastIndex));
+    if (lastTile.x + lastTile.width > picture->getWidth() ||
+        lastTile.y + lastTile.height > picture->getHeight())
+        return Failure{path, "smaller than its tileset says"};
+
+    const PixelBox lastSlot(slotOf(lastIndex, columns, tileset.tileSize));
+    const int width = lastSlot.x + lastSlot.width + frame;
+    const int height = lastSlot.y + lastSlot.height + frame;
+    if (std::max(width, height) > Image::maxSide)
+        return Failure{path, "too many tiles for one texture"};
+
+    Image atlas(width, height);
+    for (Gid index = 0; index <= lastIndex; ++index)
+        copyFramed(*picture, PixelBox(tileset.rectForGid(tileset.firstGid + index)), atlas,
+                   PixelBox(slotOf(index, columns, tileset.tileSize)));
+    if (tileset.transparentColor) {
+        for (Rgba& pixel : atlas.getPixels())
+            pixel.a = pixel.rgb() == *tileset.transparentColor ? 0 : pixel.a;
+    }
+    return atlas;
+}
+
+Texture* findOrBuildTexture(const Tileset& tileset)
+{
+    TextureCache& cache = TextureCache::get();
+    const std::string key = fmt::format("{} as {}x{} tiles of {}x{}, margin {}, spacing {}", tileset.image,
+                                        tileset.columns(), tileset.rows(), tileset.tileSize.width,
+                                        tileset.tileSize.height, tileset.margin, tileset.spacing);
+    if (Texture* known = cache.find(key))
+        return known;
+
+    const auto source = [tileset, path = Files::get().assetPath(tileset.image)] {
+        Result<Image> atlas = buildAtlas(tileset, path);
+        if (!atlas)
+            logFailure("tilemap", atlas.failure());
+        return atlas ? std::move(*atlas) : Image();
+    };
+    Texture* texture = Texture::create(source, cache.getDefaultPixelFormat());
+    if (texture)
+        cache.add(key, texture);
+    return texture;
+}
+
+} // namespace
+
+TileAtlas::TileAtlas(const Tileset& tileset)
+    : tileset_(&tileset), columns_(static_cast<Gid>(tileset.columns())), texture_(findOrBuildTexture(tileset))
+{
+}
+
+TilePicture TileAtlas::pictureOf(Gid cell) const
+{
+    const Gid index = (cell & ~tileFlip::all) - tileset_->firstGid;
+    Rect rect = slotOf(index, columns_, tileset_->tileSize);
+
+    // A diagonal flip is a quarter turn and then a vertical flip.
+    const bool isDiagonal = (cell & tileFlip::diagonal) != 0;
+    if (isDiagonal)
+        std::swap(rect.size.width, rect.size.height);
+    return {{rect, isDiagonal, {}, rect.size},
+            (cell & tileFlip::horizontal) != 0,
+            ((cell & tileFlip::vertical) != 0) != isDiagonal};
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/files/xml.h"
+#include "engine/tilemap/map_info.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Fills a `MapInfo` from TMX. It trusts no number in the file: each is checked before memory is set
+/// aside for it. Layer groups are flattened and picture layers are skipped.
+class TmxReader {
+public:
+    TmxReader(MapInfo& map, std::string path) : map_(map), path_(std::move(path)) {}
+
+    /// After a failure the map is half filled and of no use.
+    Result<void> read(std::string_view xml);
+
+private:
+    /// The longest side of a tile or of a tileset's picture, in pixels.
+    static constexpr int longestSide = 8192;
+
+    Result<void> readGrid(pugi::xml_node element);
+    Result<void> readLayersOf(pugi::xml_node parent, int depth);
+    Result<void> readTileLayer(pugi::xml_node element);
+    Result<void> checkTiles(const LayerInfo& layer) const;
+    void readObjectGroup(pugi::xml_node element);
+    MapObject* readObject(pugi::xml_node element) const;
+
+    Result<void> readTilesets(pugi::xml_node mapElement);
+    Result<void> readExternalTileset(const std::string& file, Gid firstGid);
+    Result<void> readTileset(pugi::xml_node element, Gid firstGid, const std::string& file);
+
+    /// Adds an element's custom properties, as texts.
+    static void readProperties(pugi::xml_node element, Dictionary& properties);
+    /// An attribute as a number, whatever the locale.
+    static int intOf(pugi::xml_node element, const char* attribute);
+    static float floatOf(pugi::xml_node element, const char* attribute);
+    /// Two whole-number attributes.
+    static Size sizeOf(pugi::xml_node element, const char* width, const char* height);
+    static bool isSaneSize(Size size);
+
+    MapInfo& map_;
+    std::string path_;
+};
+
+} // namespace engine
