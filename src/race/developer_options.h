@@ -1,0 +1,13 @@
+#pragma once
+
+// Switches of the developer menu. In play they keep these values.
+
+namespace kart {
+
+/// The invincible mode: the player's kart neither falls off the course nor crashes.
+inline bool isVuderu = false;
+
+/// The racer that the camera follows: 1 the player, 2 the turtle, 3 the gorilla, 4 the rabbit.
+inline int cameraTarget = 1;
+
+} // namespace kart
