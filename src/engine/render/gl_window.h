@@ -36,6 +36,8 @@ public:
     bool rebuildContext();
 
 private:
+    void closeContext();
+
     bool hasVideo_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

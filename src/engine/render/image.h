@@ -20,7 +20,7 @@ public:
 
     /// Reads the PNG file at `path`.
     static Result<Image> load(const std::string& path);
-    /// What has been drawn in the window of the current GL context, from its bottom left corner.
+    /// What has been drawn in the window of the current GL context, from its bottom left corner. Opaque.
     static Image readFrame(int width, int height);
 
     Result<void> savePng(const std::string& path) const;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/render/batch.h"
 #include "engine/render/material.h"
+#include "engine/render/render_pass.h"
 #include "engine/render/vertex.h"
 
-#include <memory>
+#include <array>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -12,9 +15,9 @@ struct DrawState;
 
 /// Draws shapes with OpenGL ES 2.0, in the order given, gathering them into few draw calls.
 ///
-/// What breaks a batch: another texture, program or blend function; a change between opaque and
-/// translucent drawing; the start or end of a clip, a scissor or a render texture; a program with
-/// uniforms of its own; a full buffer. Transform, depth and colour never do.
+/// What breaks a batch: another texture, program or blend function; the start or end of a clip, a
+/// scissor or a canvas; a program with uniforms of its own; a full buffer. Transform, depth and colour
+/// never do.
 ///
 /// Shapes out of view are dropped. A frame allocates nothing. Outside `beginFrame` and `endFrame`
 /// nothing is in view, so every call is harmless there and needs no GL context.
@@ -22,13 +25,15 @@ class Renderer {
 public:
     Renderer();
     ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     /// Clears the window to black and shows (0, 0) to `designSize` in `viewport`, which is in pixels
     /// from the window's bottom left.
     void beginFrame(Size designSize, const Rect& viewport, bool depthTest);
     void endFrame();
     /// The draw calls since the last `beginFrame`.
-    int getDrawCallCount() const;
+    int getDrawCallCount() const { return batch_.getDrawCallCount(); }
 
     /// To be called when the GL context was replaced. Textures and programs then upload again.
     void contextRebuilt();
@@ -67,8 +72,23 @@ public:
     void endCanvas();
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    Material prepare(Material material);
+    template <std::size_t Count>
+    void addShape(const Material& material, const DrawState& state, std::array<Vertex, Count> corners);
+    void finishShapes(const Material& material);
+
+    RenderPass& pass() { return passes_.back(); }
+    void pushPass(const RenderPass& next);
+    void popPass();
+    void applyPass();
+
+    Batch batch_;
+    /// The first is the one outside the frames, which sees nothing.
+    std::vector<RenderPass> passes_;
+    bool isInFrame_ = false;
+    bool hasUsedContext_ = false;
+    /// Whether a clip has ended in this frame and left its marks in the stencil buffer.
+    bool hasStaleMarks_ = false;
 };
 
 } // namespace engine

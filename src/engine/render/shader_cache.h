@@ -22,6 +22,12 @@ public:
     /// Discards the pixels that are no more opaque than the threshold.
     ShaderProgram* mask(float alphaThreshold);
 
+    /// Whether the program is one of the four above that keep every visible pixel.
+    bool isStandard(const ShaderProgram* program) const;
+    /// The program that paints the same pixels with the least work, given that all of them are opaque or
+    /// that all vertices are white.
+    ShaderProgram* cheapestEqualOf(ShaderProgram* program, bool isSolid, bool isTinted) const;
+
 private:
     struct Mask {
         float threshold;
@@ -30,6 +36,7 @@ private:
 
     Ref<ShaderProgram> tintedTexture_;
     Ref<ShaderProgram> alphaTest_;
+    Ref<ShaderProgram> untintedAlphaTest_;
     Ref<ShaderProgram> plainTexture_;
     Ref<ShaderProgram> plainColor_;
     std::vector<Mask> masks_;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/geometry.h"
 #include "engine/core/object.h"
 #include "engine/render/gl_name.h"
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,18 +34,23 @@ public:
     int findUniform(std::string_view name);
     /// Holds for whatever is drawn from now on.
     void setUniform(int slot, std::initializer_list<float> components);
+    bool hasUniforms() const { return !uniforms_.empty(); }
 
 private:
     friend class Batch;
+
+    static constexpr unsigned positionIndex = 0;
+    static constexpr unsigned colorIndex = 1;
+    static constexpr unsigned texCoordIndex = 2;
 
     struct Uniform {
         std::string name;
         std::array<float, 4> value{};
         std::size_t componentCount = 0;
-        int location = -1;
+        /// Looked up when first needed after linking.
+        std::optional<int> location;
     };
 
-    bool hasUniforms() const { return !uniforms_.empty(); }
     bool use(const std::array<float, 16>& projection);
     void link();
     void sendUniforms();
@@ -55,6 +60,7 @@ private:
     std::string positionAttribute_;
     std::vector<Uniform> uniforms_;
     GlName name_;
+    bool isLinked_ = false;
     int projectionLocation_ = -1;
 };
 

@@ -68,7 +68,7 @@ public:
 private:
     void setLayout(const FrameLayout& layout);
     void placePicture();
-    bool reachesOutsideTexture() const;
+    bool isLargerThanTexture() const;
     void drawVisiblePart(Renderer& renderer, const DrawState& state) const;
 
     Ref<Texture> texture_;

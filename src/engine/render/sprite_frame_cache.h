@@ -24,6 +24,8 @@ public:
     SpriteFrame* find(std::string_view name) const;
 
 private:
+    Result<void> addFramesOf(const std::string& file);
+
     std::map<std::string, Ref<SpriteFrame>, std::less<>> frames_;
     std::set<std::string, std::less<>> loadedSheets_;
 };

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/render/sprite.h"
+#include "engine/render/text_block.h"
 
 #include <string>
 #include <string_view>
 
 namespace engine {
-
-enum class TextAlignment { Left, Center, Right };
 
 /// UTF-8 text set in a TrueType face. It is white until it is given a colour.
 class TextLabel : public Sprite {
@@ -18,24 +17,20 @@ public:
     TextLabel(std::string_view text, std::string_view fontName, float fontSize);
 
     void setText(std::string_view text);
-    const std::string& getText() const { return text_; }
-    float getFontSize() const { return fontSize_; }
+    const std::string& getText() const { return block_.text; }
+    float getFontSize() const { return block_.fontSize; }
 
     /// Lines wrap at the width: at spaces, and between Japanese characters. A side of 0 fits the text.
     void setDimensions(Size dimensions);
-    Size getDimensions() const { return dimensions_; }
+    Size getDimensions() const { return block_.dimensions; }
     /// Centred at first.
     void setAlignment(TextAlignment alignment);
-    TextAlignment getAlignment() const { return alignment_; }
+    TextAlignment getAlignment() const { return block_.alignment; }
 
 private:
     void typeset();
 
-    std::string text_;
-    std::string fontName_;
-    float fontSize_;
-    Size dimensions_;
-    TextAlignment alignment_ = TextAlignment::Center;
+    TextBlock block_;
 };
 
 } // namespace engine

@@ -30,6 +30,7 @@ public:
     static Texture* create(Source source, PixelFormat format = PixelFormat::Rgba8888);
     static Texture* create(const Image& image);
     /// A texture to draw into. `painter` gives it its first picture, before its first use in each context.
+    /// Null for a size that no texture can have.
     static Texture* createCanvas(int width, int height, Painter painter);
 
     Texture(int width, int height);
@@ -60,8 +61,7 @@ private:
     friend class Renderer;
     friend class Batch;
 
-    void takePixels(Image image);
-    bool isUploaded() const { return name_.isLive(); }
+    bool needsPainting() const { return painter_ && !name_.isLive(); }
     void upload();
     void bind();
     void bindAsTarget();

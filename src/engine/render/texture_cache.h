@@ -31,6 +31,8 @@ public:
     PixelFormat getDefaultPixelFormat() const { return defaultFormat_; }
 
 private:
+    void forgetDeadNames();
+
     std::map<std::string, Ref<Texture>, std::less<>> byPath_;
     /// Spares the search along the paths. Several names may lead to one file.
     std::map<std::string, std::string, std::less<>> pathOfName_;

@@ -47,13 +47,17 @@ constexpr VertexQuad makeQuad(const Rect& area, const TexCoords& coords, Rgba co
             {{area.maxX(), area.maxY()}, depth, color, coords.topRight}};
 }
 
+/// Multiplies two colours channel by channel.
+constexpr Rgba modulate(Rgba a, Rgba b)
+{
+    const auto product = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+    return {product(a.r, b.r), product(a.g, b.g), product(a.b, b.b), product(a.a, b.a)};
+}
+
 /// The vertex colour that tints and fades a texture under `blend::premultiplied`.
 constexpr Rgba premultiply(Color color, std::uint8_t opacity)
 {
-    const auto scaled = [opacity](std::uint8_t channel) {
-        return static_cast<std::uint8_t>((channel * opacity + 127) / 255);
-    };
-    return {scaled(color.r), scaled(color.g), scaled(color.b), opacity};
+    return modulate({color.r, color.g, color.b, 255}, {opacity, opacity, opacity, opacity});
 }
 
 } // namespace engine
