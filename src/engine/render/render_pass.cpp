@@ -1,5 +1,7 @@
 #include "engine/render/render_pass.h"
 
+#include "engine/render/texture.h"
+
 #include <GLES2/gl2.h>
 #include <algorithm>
 #include <cmath>
@@ -36,8 +38,12 @@ void applyScissor(const RenderPass& pass)
     if (!isNarrowed || !pass.seesAnything())
         return;
 
-    Transform toPixels{pass.viewport.size.width / pass.size.width,   0, 0,
-                       pass.viewport.size.height / pass.size.height, pass.viewport.minX(), pass.viewport.minY()};
+    Transform toPixels{pass.viewport.size.width / pass.size.width,
+                       0,
+                       0,
+                       pass.viewport.size.height / pass.size.height,
+                       pass.viewport.minX(),
+                       pass.viewport.minY()};
     if (pass.canvas)
         toPixels = toPixels.then({1, 0, 0, -1, 0, pass.size.height});
     setPixelBox(glScissor, toPixels.apply(pass.view));
