@@ -13,7 +13,7 @@ namespace engine {
 class Value;
 struct DictionaryEntry;
 
-enum class ValueType { Null, Bool, Integer, Real, Text, List, Table };
+enum class ValueType { Null, Bool, Integer, Real, Text, Array, Dictionary };
 
 using Array = std::vector<Value>;
 
@@ -106,8 +106,8 @@ public:
     Type type() const { return static_cast<Type>(data_.index()); }
     bool isNull() const { return type() == Type::Null; }
     bool isText() const { return type() == Type::Text; }
-    bool isArray() const { return type() == Type::List; }
-    bool isDictionary() const { return type() == Type::Table; }
+    bool isArray() const { return type() == Type::Array; }
+    bool isDictionary() const { return type() == Type::Dictionary; }
 
     /// A text is false when it is empty, "0" or "false".
     bool asBool() const;

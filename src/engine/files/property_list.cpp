@@ -115,10 +115,10 @@ void appendValue(pugi::xml_node parent, const Value& value)
     case Value::Type::Text:
         appendText(parent, "string", value.asString());
         break;
-    case Value::Type::List:
+    case Value::Type::Array:
         appendArray(parent, value.asArray());
         break;
-    case Value::Type::Table:
+    case Value::Type::Dictionary:
         appendDictionary(parent, value.asDictionary());
         break;
     }
