@@ -1,0 +1,141 @@
+#include "engine/core/log.h"
+#include "engine/files/files.h"
+#include "engine/files/property_list.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
+#include "support/gl_fixture.h"
+
+using namespace engine;
+using namespace support;
+using testing::AllOf;
+using testing::HasSubstr;
+
+namespace {
+
+class Loading : public GlFixture {
+protected:
+    void writePicture(std::string_view name, const Image& image)
+    {
+        ASSERT_TRUE(image.savePng(assets.pathOf(name)));
+    }
+
+    void writeSheet(std::string_view name, const Dictionary& frames, const Dictionary& metadata = {})
+    {
+        assets.write(name, formatPropertyList(Dictionary{{"frames", frames}, {"metadata", metadata}}));
+    }
+};
+
+TEST_F(Loading, APictureComesBackAsItWasSaved)
+{
+    const Image original = imageOf({"RGh", "B.W"});
+    writePicture("a.png", original);
+
+    const Result<Image> loaded = Image::load(assets.pathOf("a.png"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->getWidth(), 3);
+    EXPECT_TRUE(std::ranges::equal(loaded->getPixels(), original.getPixels()));
+}
+
+TEST_F(Loading, ABadPictureIsAFailureThatNamesTheFileAndTheReason)
+{
+    writePicture("good.png", Image(64, 64, ink::red));
+    const std::string good = assets.read("good.png");
+    assets.write("empty.png", "");
+    assets.write("text.png", "this is certainly not a picture");
+    assets.write("cut.png", good.substr(0, good.size() / 2));
+    assets.write("huge.png", std::string(good).replace(16, 1, "\x7f"));
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"missing.png", "No such file"}, {"empty.png", "not a PNG"},  {"text.png", "not a PNG"},
+        {"cut.png", "damaged"},          {"huge.png", "larger than"},
+    };
+    for (const auto& [file, reason] : cases) {
+        const LogCapture log;
+        EXPECT_EQ(Sprite::createFromFile(file), nullptr);
+        EXPECT_THAT(log.text(), AllOf(HasSubstr(file), HasSubstr(reason)));
+    }
+}
+
+TEST_F(Loading, TheCacheSharesATextureUntilNothingElseHoldsIt)
+{
+    writePicture("hd/used.png", Image(5, 3));
+    writePicture("hd/idle.png", Image(1, 1));
+    Files::get().setSearchPaths({"hd"});
+    TextureCache& cache = TextureCache::get();
+
+    const Texture* used = show(Sprite::createFromFile("used.png"))->getTexture();
+    EXPECT_EQ(used->getSize(), (Size{5, 3}));
+    EXPECT_EQ(cache.load("hd/used.png"), used);
+    ASSERT_NE(cache.load("idle.png"), nullptr);
+
+    step();
+    cache.removeUnused();
+    EXPECT_EQ(cache.find("used.png"), used);
+    EXPECT_EQ(cache.find("idle.png"), nullptr);
+    Texture* reloaded = cache.load("idle.png");
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(cache.find("idle.png"), reloaded);
+}
+
+TEST_F(Loading, SixteenBitTexturesKeepFourBitsAChannel)
+{
+    writePicture("coarse.png", Image(3, 3, {40, 100, 250, 255}));
+    writePicture("fine.png", Image(3, 3, {40, 100, 250, 255}));
+    TextureCache::get().setDefaultPixelFormat(PixelFormat::Rgba4444);
+    showAt(Sprite::createFromFile("coarse.png"));
+    showAt(Sprite::createFromTexture(TextureCache::get().load("fine.png", PixelFormat::Rgba8888)), {3, 0});
+
+    const Image frame = draw();
+    EXPECT_THAT(pixelAt(frame, 2, 0), isColor({34, 102, 255}, 0));
+    EXPECT_THAT(pixelAt(frame, 3, 0), isColor({40, 100, 250}, 0));
+}
+
+TEST_F(Loading, ASheetGivesItsFramesInEitherFormat)
+{
+    writePicture("sheets/old.png", Image(8, 8));
+    writeSheet("sheets/old.plist", {{"a", Dictionary{{"frame", "{{6,2},{5,2}}"},
+                                                     {"rotated", true},
+                                                     {"offset", "{-0.5, 1}"},
+                                                     {"sourceSize", "{8,4}"}}}});
+    writeSheet("sheets/new.plist",
+               {{"b", Dictionary{{"textureRect", "{{6,2},{5,2}}"},
+                                 {"textureRotated", true},
+                                 {"spriteOffset", "{-0.5, 1}"},
+                                 {"spriteSourceSize", "{8,4}"}}}},
+               {{"format", 3}, {"textureFileName", "old.png"}});
+    SpriteFrameCache& cache = SpriteFrameCache::get();
+    ASSERT_TRUE(cache.loadSheet("sheets/old.plist"));
+    ASSERT_TRUE(cache.loadSheet("sheets/new.plist"));
+
+    for (const char* name : {"a", "b"}) {
+        const SpriteFrame* frame = cache.find(name);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getLayout(), (FrameLayout{{6, 2, 5, 2}, true, {-0.5F, 1}, {8, 4}}));
+        EXPECT_EQ(frame->getTexture(), TextureCache::get().find("sheets/old.png"));
+    }
+}
+
+TEST_F(Loading, ABadSheetAddsNoFrameAtAll)
+{
+    const LogCapture quiet;
+    writePicture("sheet.png", Image(8, 8));
+    const struct {
+        std::string file, rect, reason;
+    } cases[] = {
+        {"sheet.plist", "{{1,2},{3}}", "second has no valid rectangle"},
+        {"sheet.plist", "{{1,2},{-3,4}}", "second has no valid rectangle"},
+        {"sheet.plist", "{{1,2},{3,7}}", "second reaches outside"},
+        {"lonely.plist", "{{1,2},{3,4}}", "lonely.png"},
+    };
+    for (const auto& c : cases) {
+        writeSheet(c.file, {{"first", Dictionary{{"frame", "{{0,0},{1,1}}"}}},
+                            {"second", Dictionary{{"frame", c.rect}}}});
+        const Result<void> outcome = SpriteFrameCache::get().loadSheet(c.file);
+        ASSERT_FALSE(outcome) << c.rect;
+        EXPECT_THAT(outcome.failure().message(), AllOf(HasSubstr(c.file), HasSubstr(c.reason)));
+        EXPECT_EQ(SpriteFrameCache::get().find("first"), nullptr);
+    }
+}
+
+} // namespace
