@@ -1,0 +1,107 @@
+#include "engine/files/file_io.h"
+
+#include "engine/files/files.h"
+#include "support/stage_fixture.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr FileOperation stepsBeforeTheFileChanges[] = {FileOperation::Create, FileOperation::Write,
+                                                       FileOperation::Sync, FileOperation::Close,
+                                                       FileOperation::Rename};
+constexpr int killed = 9;
+
+void dieWhileWriting(const std::string& path, FileOperation fatalStep)
+{
+    const FileOperationHook hook([=](FileOperation step, const std::string&) {
+        if (step == fatalStep)
+            std::_Exit(killed);
+        return true;
+    });
+    static_cast<void>(writeFile(path, "the new contents"));
+}
+
+TEST(WriteFile, AFailureAtAnyStepIsReportedAndLeavesOnlyTheOldFile)
+{
+    const support::TempDir dir;
+    const std::string path = dir.write("save.xml", "old");
+    for (const FileOperation failing : stepsBeforeTheFileChanges) {
+        const FileOperationHook hook([=](FileOperation step, const std::string&) { return step != failing; });
+        const Result<void> written = writeFile(path, "the new contents");
+
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.failure().file, path);
+        EXPECT_THAT(written.failure().reason, HasSubstr("No space left"));
+        EXPECT_EQ(dir.read("save.xml"), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    }
+}
+
+TEST(WriteFileDeathTest, AKillAtAnyStepLeavesTheOldFileOrTheNew)
+{
+    const support::TempDir dir;
+    const std::string path = dir.write("save.xml", "old");
+    for (const FileOperation step : stepsBeforeTheFileChanges) {
+        EXPECT_EXIT(dieWhileWriting(path, step), testing::ExitedWithCode(killed), "");
+        EXPECT_EQ(dir.read("save.xml"), "old");
+    }
+    EXPECT_EXIT(dieWhileWriting(path, FileOperation::SyncFolder), testing::ExitedWithCode(killed), "");
+    EXPECT_EQ(dir.read("save.xml"), "the new contents");
+}
+
+TEST(WriteFile, MakesItsFolderOrSaysWhyItCannot)
+{
+    const support::TempDir dir;
+    EXPECT_TRUE(writeFile(dir.pathOf("new/folder/save.xml"), "contents"));
+    EXPECT_EQ(dir.read("new/folder/save.xml"), "contents");
+    EXPECT_FALSE(writeFile(dir.pathOf("new/folder/save.xml/below"), "contents"));
+}
+
+TEST(ReadFile, RefusesWhatWouldHangOrFillTheMemory)
+{
+    const support::TempDir dir;
+    ASSERT_EQ(mkfifo(dir.pathOf("pipe").c_str(), 0600), 0);
+    std::filesystem::resize_file(dir.write("huge", ""), 1U << 30);
+
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {dir.pathOf("missing"), "No such file"},    {dir.path(), "not a regular file"},
+        {dir.pathOf("pipe"), "not a regular file"}, {"/dev/zero", "not a regular file"},
+        {dir.pathOf("huge"), "too large"},
+    };
+    for (const auto& bad : cases) {
+        const Result<std::string> bytes = readFile(bad.path);
+        ASSERT_FALSE(bytes) << bad.path;
+        EXPECT_EQ(bytes.failure().file, bad.path);
+        EXPECT_THAT(bytes.failure().reason, HasSubstr(bad.reason));
+    }
+}
+
+using FilesTest = support::StageFixture;
+
+TEST_F(FilesTest, SearchPathsComeBeforeTheAssetFolder)
+{
+    const std::string detailed = assets.write("images/hd/kart.png", "");
+    assets.write("kart.png", "");
+    const std::string sound = assets.write("Sounds/coin.ogg", "");
+    Files& files = Files::get();
+    files.setSearchPaths({"images/sd", "images/hd"});
+
+    EXPECT_EQ(files.assetPath("kart.png"), detailed);
+    EXPECT_EQ(files.assetPath("Sounds/coin.ogg"), sound);
+    EXPECT_EQ(files.assetPath(sound), sound);
+    EXPECT_FALSE(files.assetExists("Sounds"));
+    EXPECT_EQ(files.writablePath("power.xml"), saves.pathOf("power.xml"));
+}
+
+} // namespace
+} // namespace engine
