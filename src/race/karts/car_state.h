@@ -4,13 +4,10 @@
 
 #include <vector>
 
-namespace engine {
-class TileMap;
-}
-
 namespace kart {
 
 class CarNode;
+class CourseMap;
 class SegmentInfo;
 
 /// The bits of `collisionCheckFlags`: the passes of the frame step that a car takes part in.
@@ -61,7 +58,7 @@ struct CarState {
     bool isRetryFromInvene = false; ///< is trying the place where it got stuck again
 
     // Where it is
-    std::vector<engine::TileMap*> currentMapAry;
+    std::vector<CourseMap*> currentMapAry;
     engine::Size tileSize;       ///< a height step is one tile high
     engine::Point prevPosShadow; ///< centre of the ground body at the end of the last frame
     engine::Point prevPosKart;   ///< the same of the body sprite

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+class Node;
+class ParticleSystem;
+} // namespace engine
+
+namespace kart {
+
+/// The particles that a car gives off. They are children of the car's node.
+class CarParticles {
+public:
+    explicit CarParticles(engine::Node& car) : car_(car) {}
+
+    /// The boost's flame. A car that has none ignores the other three calls.
+    void createNitroEmitter();
+    void restartNitro();
+    void showNitro();
+    void placeNitro(engine::Point position);
+
+    void startSparks(engine::Point worldPosition, float depth);
+    /// Sets the pace of sparks that are flying, as a multiple of the usual one.
+    void setSparkPace(float factor);
+    /// Hides the sparks once they have burnt out.
+    void ageSparks(float dt);
+
+    /// Drops of water or tar, which grow with the car's speed.
+    void splash(engine::Point position, float depth, float speed, bool isTar);
+
+private:
+    void createSparkEmitter();
+
+    engine::Node& car_;
+    engine::ParticleSystem* nitroEmitter_ = nullptr;
+    engine::ParticleSystem* sparkEmitter_ = nullptr;
+    engine::Node* splashBatch_ = nullptr;
+    float sparkEmitterTime_ = 0;
+    float sparkEmitterSpeed_ = 0;
+    float sparkEmitterSpeedVar_ = 0;
+};
+
+} // namespace kart
