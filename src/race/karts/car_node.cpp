@@ -3,7 +3,6 @@
 #include "app/sound.h"
 #include "race/karts/balloon_sprite.h"
 #include "race/karts/placement.h"
-#include "race/karts/player.h"
 #include "race/race_world.h"
 #include "toolkit/boxed_values.h"
 
@@ -146,7 +145,7 @@ void CarNode::playOnScreen(EffectName effect) const
 
 bool CarNode::isPlayerKart() const
 {
-    return RaceWorld::getInstance()->getPlayer() == this;
+    return RaceWorld::getInstance()->isPlayer(this);
 }
 
 bool CarNode::isCameraTarget() const

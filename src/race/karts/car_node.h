@@ -18,6 +18,7 @@ class BalloonSprite;
 class ScoreInt;
 class StuckObject;
 enum class EffectName;
+enum class SegmentType : unsigned;
 
 /// Everything that drives on a course: the player, the rivals and the moving obstacles.
 ///
@@ -173,11 +174,10 @@ protected:
     void revive();
     /// Moves the drawn shadow's size and strength with the height; it is smallest at about `reach` / 2.
     void showHeightInShadow(float reach);
+    bool isOnStrip(SegmentType kind) const;
     void playOnScreen(EffectName effect) const;
 
     SolidPart solidPart_;
-    /// The speed strips and brake strips in effect.
-    std::vector<engine::Ref<SegmentInfo>> activeSegments_;
     RouteFollower route_{*this};
     CarParticles particles_{*this};
     /// Seconds of good driving, from -2 to 2.
@@ -259,6 +259,8 @@ private:
     Fade jumpTween_;
     Fade highJumpTween_;
     std::vector<BounceFade> bounceFades_;
+    /// The speed strips and brake strips in effect.
+    std::vector<engine::Ref<SegmentInfo>> activeSegments_;
     std::vector<StuckObject*> stuckObjects_;
     AuraLift aura_;
     float multValFall_ = 0;  ///< share of the fall velocity

@@ -8,7 +8,7 @@
 #include "race/karts/chance.h"
 #include "race/karts/placement.h"
 #include "race/karts/stuck_object.h"
-#include "toolkit/node_actions.h"
+#include "toolkit/actions/update_data_bool.h"
 #include "toolkit/p_scale_util.h"
 
 #include <algorithm>

@@ -72,9 +72,7 @@ void CarNode::updateBeforeCollide(float dt)
 
 void CarNode::updatePreSegmentCollision(float /*dt*/)
 {
-    isBreak = isBreak && std::ranges::any_of(activeSegments_, [](const SegmentInfo* segment) {
-                  return segment->segmentType == SegmentType::Break;
-              });
+    isBreak = isBreak && isOnStrip(SegmentType::Break);
     std::erase_if(activeSegments_, [this](const SegmentInfo* segment) {
         return std::ranges::find(collideSegments, segment) == collideSegments.end();
     });

@@ -110,6 +110,11 @@ bool CarNode::activate(SegmentInfo* segment)
     return true;
 }
 
+bool CarNode::isOnStrip(SegmentType kind) const
+{
+    return std::ranges::any_of(activeSegments_, [kind](const SegmentInfo* strip) { return strip->segmentType == kind; });
+}
+
 void CarNode::nojump()
 {
     landing();

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/geometry.h"
 
 namespace engine {
 class Node;
+class ParticleBatch;
 class ParticleSystem;
 } // namespace engine
 
 namespace kart {
+
+/// The short burst of a wall hit or a crash. It removes itself when it has finished.
+engine::ParticleSystem* createImpactBurst(engine::RgbaF color);
 
 /// The particles that a car gives off. They are children of the car's node.
 class CarParticles {
@@ -31,11 +36,12 @@ public:
 
 private:
     void createSparkEmitter();
+    bool areSparksFlying() const;
 
     engine::Node& car_;
     engine::ParticleSystem* nitroEmitter_ = nullptr;
     engine::ParticleSystem* sparkEmitter_ = nullptr;
-    engine::Node* splashBatch_ = nullptr;
+    engine::ParticleBatch* splashBatch_ = nullptr;
     float sparkEmitterTime_ = 0;
     float sparkEmitterSpeed_ = 0;
     float sparkEmitterSpeedVar_ = 0;

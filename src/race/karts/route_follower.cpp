@@ -14,7 +14,6 @@ using namespace engine;
 namespace kart {
 namespace {
 
-constexpr int anyHeight = -1;
 constexpr float inveneLimitTime = 5;
 /// Below both of these, in a frame, the car counts as stuck.
 constexpr float stuckProgress = 1500;
@@ -97,7 +96,7 @@ NaviPoint* RouteFollower::skipPointsOfOtherHeights()
 {
     const int last = static_cast<int>(naviPoints_->size()) - 1;
     NaviPoint* point = pointAt(naviIndex_);
-    while (point->height != anyHeight && static_cast<unsigned>(point->height) != car_.blockHeightReal) {
+    while (point->height != NaviPoint::anyHeight && static_cast<unsigned>(point->height) != car_.blockHeightReal) {
         naviIndex_ = std::min(naviIndex_ + 1, last);
         point = pointAt(naviIndex_);
         point->interVeneDelta = 0;

@@ -1,0 +1,120 @@
+// The player's kart as it is seen: its parts, and the shapes that follow from their size.
+
+#include "race/karts/player.h"
+
+#include "engine/actions/composite_actions.h"
+#include "engine/render/animation.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "race/karts/equipment_view.h"
+#include "race/karts/placement.h"
+#include "save/player_status.h"
+#include "toolkit/p_scale_util.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace engine;
+
+namespace kart {
+namespace {
+
+/// Studded tires turn no faster above this speed, and show a new frame after this much speed times time.
+constexpr float fastestTireSpeed = 8;
+constexpr float tireFrameSpan = 0.25F;
+
+} // namespace
+
+void Player::dress()
+{
+    const Dictionary& equipment = PlayerStatus::getInstance()->getEquipmentDict();
+    prevSpritePose_ = getBodyPose();
+    for (KartPart part : allKartParts) {
+        Animation* frames = parts_.dress(part, equipment, KartSize::Race);
+        if (frames && categoryOf(part) == ItemCategory::Tire) {
+            (part == KartPart::TireNear ? tires_.nearTireFrames : tires_.farTireFrames) = frames;
+            parts_[part]->stopAllActions();
+        }
+    }
+
+    pictureWidth_ = EquipmentView::create(equipment)->updateView(equipment).size.width * 0.5F;
+    if (const SpriteFrame* wholeKart = SpriteFrameCache::get().find("racing_kart2.png"))
+        wholeKartRect_ = wholeKart->getRect();
+}
+
+Player::Pose Player::getBodyPose() const
+{
+    return {carSprite->getPosition(), carSprite->getAnchorPoint(), carSprite->getScaleX(), carSprite->getVertexZ(),
+            carSprite->getRotation(), carSprite->getOpacity(),     carSprite->isVisible()};
+}
+
+void Player::equalizePartsAndPlayer()
+{
+    const Pose now = getBodyPose();
+    const Pose before = std::exchange(prevSpritePose_, now);
+    if (now == before)
+        return;
+
+    for (Sprite* part : parts_) {
+        moveBy(part, now.position - before.position);
+        part->setAnchorPoint(now.anchor);
+        part->setScaleX(now.scaleX);
+        part->setVertexZ(now.vertexZ);
+        part->setOpacity(now.opacity);
+        if (now.rotation != before.rotation) {
+            part->setRotation(now.rotation);
+            part->setPosition(
+                rotateAbout(part->getPosition(), now.position, toRadians(before.rotation - now.rotation)));
+        }
+        if (now.isVisible != before.isVisible)
+            part->setVisible(now.isVisible);
+    }
+}
+
+void Player::flapWings()
+{
+    for (KartPart wing : {KartPart::OptionNear, KartPart::OptionFar}) {
+        if (auto* flapping = static_cast<Speed*>(parts_[wing]->getActionByTag(partAnimationTag)))
+            flapping->setSpeed(isJump && isRizeup ? 1 : 0);
+    }
+}
+
+void Player::turnStuddedTires(float dt)
+{
+    if (!tires_.nearTireFrames || !tires_.farTireFrames || speedLowPassed == 0)
+        return;
+    tires_.tireFrameTime += dt * std::min(std::abs(speedLowPassed), fastestTireSpeed);
+    if (tires_.tireFrameTime <= tireFrameSpan)
+        return;
+    tires_.tireFrameTime -= tireFrameSpan;
+
+    const auto& nearFrames = tires_.nearTireFrames->getFrames();
+    const auto& farFrames = tires_.farTireFrames->getFrames();
+    const std::size_t count = std::min(nearFrames.size(), farFrames.size());
+    tires_.tireFrameIndex = (tires_.tireFrameIndex + (speedLowPassed > 0 ? 1 : count - 1)) % count;
+    parts_[KartPart::TireNear]->setFrame(nearFrames[tires_.tireFrameIndex]);
+    parts_[KartPart::TireFar]->setFrame(farFrames[tires_.tireFrameIndex]);
+}
+
+Rect Player::boundingBox() const
+{
+    return fitToPicture(CarNode::boundingBox().movedBy({0, -ys(20)}));
+}
+
+Quad Player::getCarQuadPoints(const Rect& box, float heightScale) const
+{
+    return CarNode::getCarQuadPoints(isCollisionCheckForSlope ? box : fitToPicture(box), heightScale);
+}
+
+/// Gives the box the width of the dressed kart, about its middle.
+Rect Player::fitToPicture(const Rect& box) const
+{
+    return {box.minX() + (box.size.width - pictureWidth_) / 2, box.minY(), pictureWidth_, box.size.height};
+}
+
+Point Player::getCarPositionForRanking() const
+{
+    // The body sprite is only the driver, and the kart's nose lies ahead of it.
+    return CarNode::getCarPositionForRanking() + Point{xs(25), 0};
+}
+
+} // namespace kart

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "race/obstacles/dropping.h"
+#include "race/obstacles/iron_ball.h"
+
+#include <vector>
+
+namespace engine {
+class Dictionary;
+}
+
+namespace kart {
+
+/// An iron ball on a chain. Once seen it rises, follows a kart from above, drops onto it, rests, and
+/// rises again.
+class IronBall2 : public Dropping<IronBall> {
+public:
+    /// Reads the seconds of rest from the "deay" of its map object's properties.
+    void setProperty(const engine::Dictionary& properties);
+    void createChains();
+
+    void cleanup() override;
+    void updateBeforeCollide(float dt) override;
+    void updateAfterCollide(float dt) override;
+    engine::Point getBaseSpeed() const override { return baseSpeed_; }
+    Quad getCarQuadPoints(const engine::Rect& box, float heightScale) const override;
+
+    /// Ends the chase: the ball is spent as soon as it is off the screen.
+    bool isStopIron = false;
+
+private:
+    void setup() override;
+    engine::Point getVelocityForDrive(float dt) override;
+    void landing() override;
+    void scheduleRize(float delay);
+    void rize();
+    void fall();
+
+    std::vector<engine::Ref<engine::Sprite>> chains_;
+    float restSeconds_ = 1;
+    engine::Point aimPoint_; ///< in world space; it stays put during the drop
+    engine::Point baseSpeed_;
+    bool wasFramein_ = false;
+    bool isRising_ = false;
+    bool isFalling_ = false;
+};
+
+} // namespace kart

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "race/obstacles/obstacle.h"
+
+namespace kart {
+
+class Rock;
+
+class RockCrashDelegate {
+public:
+    virtual ~RockCrashDelegate() = default;
+    /// The rock has broken, by blows or by landing.
+    virtual void RockCrashDelegate_onCrash(Rock* rock) = 0;
+};
+
+/// A boulder on the track. It cannot be pushed, and breaks after twenty blows or one of a shield.
+class Rock : public SteadyObstacle {
+public:
+    /// Answers whether that was the last blow.
+    bool damage(int amount);
+    /// Breaks the rock, unless it is broken already.
+    void destroy();
+
+    void updateAfterCollide(float dt) override;
+    void onCollideWithOtherCar(CourseMap* contactMap, CarNode* other, engine::Point contact) override;
+    bool isPositionRocked() const override { return true; }
+    Quad getCarQuadPoints(const engine::Rect& box, float heightScale) const override;
+
+    RockCrashDelegate* crashDelegate = nullptr;
+    /// Gives the rock its height and depth, when set before it enters the stage.
+    CourseMap* map = nullptr;
+
+protected:
+    void setup() override;
+    void shatter();
+
+private:
+    void standOnMap();
+    bool isStruckByShield(const CarNode* kart) const;
+
+    int hitPoints_ = 20;
+};
+
+} // namespace kart

@@ -1,0 +1,62 @@
+#include "race/obstacles/rock2.h"
+
+#include "app/sound.h"
+#include "race/karts/placement.h"
+#include "race/race_world.h"
+#include "save/player_status.h"
+
+using namespace engine;
+
+namespace kart {
+
+void Rock2::updateBeforeCollide(float dt)
+{
+    const bool isRacing = PlayerStatus::getInstance()->isRacing;
+    if (isRacing && fallSpeed_ == 0 && isKartNear())
+        fallSpeed_ = CarNode::getFallVelocity();
+    if (isRacing && isFrameinReal && !std::exchange(isFallSoundPlayed_, true))
+        playOnScreen(EffectName::Fall);
+
+    Rock::updateBeforeCollide(dt);
+    if (isRacing)
+        showHeightOfDrop();
+}
+
+bool Rock2::isKartNear() const
+{
+    if (!playerNode)
+        return false;
+    const float zoom = RaceWorld::getInstance()->getScalableNode()->getScaleX();
+    const float apart = distance(worldPositionOf(carShadow), worldPositionOf(playerNode->carShadow));
+    return apart * ((1 - zoom) + 1) < fallStartDistance;
+}
+
+Point Rock2::getVelocityForDrive(float /*dt*/)
+{
+    return isAir && playerNode ? steerToward(worldBoxOf(playerNode->carSprite).center()) : Point{};
+}
+
+void Rock2::updateAfterCollide(float dt)
+{
+    Rock::updateAfterCollide(dt);
+    isAutoDrive = isAir;
+    carShadowForDisp->setVisible(isAir && isFramein);
+    if (!isFramein)
+        carSprite->setVisible(false);
+    bringShadowForward();
+}
+
+void Rock2::landing()
+{
+    if (isAir)
+        shatter();
+    Rock::landing();
+}
+
+Quad Rock2::getCarQuadPoints(const Rect& box, float /*heightScale*/) const
+{
+    constexpr Rect twiceAsHigh{0, 0, 1, 2};
+    return CarNode::getCarQuadPoints(partOf(box, twiceAsHigh), flatFootprint);
+}
+
+} // namespace kart

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "race/obstacles/dropping.h"
+#include "race/obstacles/rock.h"
+
+namespace kart {
+
+/// A boulder that hangs far above the track, falls when a kart comes near, homes in on it and shatters.
+/// Whoever makes one sets `isAir`, and raises its body once it is on the stage.
+class Rock2 : public Dropping<Rock> {
+public:
+    void updateBeforeCollide(float dt) override;
+    void updateAfterCollide(float dt) override;
+    Quad getCarQuadPoints(const engine::Rect& box, float heightScale) const override;
+
+    /// How near the kart must come, on the screen.
+    float fallStartDistance = ys(1024);
+
+private:
+    engine::Point getVelocityForDrive(float dt) override;
+    void landing() override;
+    bool isKartNear() const;
+
+    bool isFallSoundPlayed_ = false;
+};
+
+} // namespace kart

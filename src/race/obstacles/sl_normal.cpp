@@ -1,0 +1,128 @@
+#include "race/obstacles/sl_normal.h"
+
+#include "engine/scene/stage.h"
+#include "race/karts/placement.h"
+#include "race/race_world.h"
+
+#include <cmath>
+
+using namespace engine;
+
+namespace kart {
+namespace {
+
+constexpr Rect rodRect{0, 314, 216, 12};
+constexpr Point crankOffset{40.5F, -119.5F};
+constexpr Point mirroredCrankShift{-33, 0};
+constexpr float crankRadius = 15;
+constexpr float crankDegreesPerFrame = 45;
+
+} // namespace
+
+void SLNormal::setup()
+{
+    SL::setup();
+    lastFrameX_ = carSprite->getTextureRect().minX();
+    createRod();
+}
+
+void SLNormal::cleanup()
+{
+    removeRod();
+    SL::cleanup();
+}
+
+Animation* SLNormal::getAnimation() const
+{
+    return wheelAnimation("sl_animation", {0, 0, 393, 314});
+}
+
+bool SLNormal::isAutoDriveStartable()
+{
+    isStarted_ = isStarted_ || isDue();
+    return isStarted_;
+}
+
+bool SLNormal::isDue() const
+{
+    const CarNode* followed = RaceWorld::getInstance()->getCameraTarget();
+    return followed &&
+           std::abs(worldPositionOf(followed->carSprite).x - worldPositionOf(carSprite).x) < 3 * widestScreen;
+}
+
+void SLNormal::updateAfterCollide(float dt)
+{
+    SL::updateAfterCollide(dt);
+    if (rod_)
+        updateRod();
+    if (dustCheck())
+        dust();
+}
+
+bool SLNormal::dustCheck() const
+{
+    return isStarted_ && getHeading() * (worldPositionOf(carSprite).x - winSize().width / 2) > 2 * widestScreen;
+}
+
+bool SLNormal::fallFromMap()
+{
+    const bool falls = SL::fallFromMap();
+    removeRod();
+    return falls;
+}
+
+void SLNormal::reborn()
+{
+    revive();
+    isStarted_ = false;
+    const CarNode* followed = RaceWorld::getInstance()->getCameraTarget();
+    if (!followed)
+        return;
+    const Point ahead = worldPositionOf(followed->carSprite) + Point{2 * winSize().width, 0};
+    const float x = carShadow->getParent()->convertToNodeSpace(ahead).x;
+    carShadow->setPositionX(x);
+    carSprite->setPositionX(x);
+}
+
+void SLNormal::createRod()
+{
+    rod_ = Sprite::createFromTexture(carSprite->getTexture(), rodRect);
+    rod_->setAnchorPoint(carSprite->getAnchorPoint());
+    rod_->setPosition(carSprite->getPosition() + crankOffset);
+    rod_->setVisible(false);
+    carSprite->getParent()->addChild(rod_);
+    onCreatedRod(rod_);
+    rodOrigin_ = rod_->getPosition() - carSprite->getPosition();
+}
+
+void SLNormal::updateRod()
+{
+    const float frameX = carSprite->getTextureRect().minX();
+    if (frameX != std::exchange(lastFrameX_, frameX))
+        rodAngle_ = std::fmod(rodAngle_ + crankDegreesPerFrame, 360.0F);
+
+    const Point crank = unitVector(toRadians(-getHeading() * rodAngle_)) * crankRadius;
+    rod_->setPosition(carSprite->getPosition() + rodOrigin_ + crank);
+    rod_->setVertexZ(carSprite->getVertexZ());
+    rod_->setVisible(carSprite->isVisible());
+}
+
+void SLNormal::removeRod()
+{
+    if (rod_)
+        rod_->removeFromParent();
+    rod_ = nullptr;
+}
+
+Animation* SLFlip::getAnimation() const
+{
+    return wheelAnimation("sl_animation2", {786, 0, 402, 314});
+}
+
+void SLFlip::onCreatedRod(Sprite* rod)
+{
+    rod->setFlipX(true);
+    moveBy(rod, mirroredCrankShift);
+}
+
+} // namespace kart

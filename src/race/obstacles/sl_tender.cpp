@@ -1,0 +1,48 @@
+#include "race/obstacles/sl_tender.h"
+
+#include "save/player_status.h"
+
+using namespace engine;
+
+namespace kart {
+
+void TenderSprite::setDepth(float depth)
+{
+    const SL* locomotive = tenderNode ? tenderNode->parentSL : nullptr;
+    setVertexZ(locomotive ? locomotive->getVertexZFromIndex(tenderNode->index) : depth);
+}
+
+void SLTender::setup()
+{
+    SL::setup();
+    collisionCheckFlags = CollisionPass::Cars;
+    defaultY_ = carShadow->getPositionY();
+    if (auto* body = dynamic_cast<TenderSprite*>(carSprite.get()))
+        body->tenderNode = this;
+}
+
+Animation* SLTender::getAnimation() const
+{
+    return wheelAnimation("sl_tender", {0, 0, 212, 218});
+}
+
+void SLTender::drag(float distance)
+{
+    carShadow->setPosition({carShadow->getPositionX() + distance, defaultY_});
+}
+
+void SLTender::updateAfterCollide(float dt)
+{
+    SL::updateAfterCollide(dt);
+    // Before the race no car counts as on screen, so nothing else gives the body a depth.
+    if (parentSL && !PlayerStatus::getInstance()->isRacing)
+        carSprite->setDepth(parentSL->carSprite->getVertexZ());
+}
+
+void SLTender::onCollideWithOtherCar(CourseMap* /*map*/, CarNode* other, Point /*contact*/)
+{
+    if (parentSL)
+        parentSL->collisionCheckedCars.push_back(other);
+}
+
+} // namespace kart

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "race/obstacles/sl.h"
+
+namespace kart {
+
+/// A tender's body, which is drawn just behind or in front of the car ahead of it in the train.
+class TenderSprite : public CarSprite {
+public:
+    void setDepth(float depth) override;
+
+    const SLTender* tenderNode = nullptr;
+};
+
+/// A car of a train. It never drives itself. Its body should be a `TenderSprite`.
+class SLTender : public SL {
+public:
+    /// Moves it along the rails.
+    void drag(float distance);
+
+    void updateAfterCollide(float dt) override;
+    void onCollideWithOtherCar(CourseMap* map, CarNode* other, engine::Point contact) override;
+
+    // Set by `SL::addTender`.
+    SL* parentSL = nullptr;
+    unsigned index = 0;
+
+private:
+    void setup() override;
+    engine::Animation* getAnimation() const override;
+
+    float defaultY_ = 0;
+};
+
+} // namespace kart
