@@ -59,7 +59,7 @@ void CarNode::hitWall(SegmentInfo* segment)
     bounceOffWall(segment);
     if (isFrameinReal)
         bounceEmitter(segment->map->convertToWorldSpace(segment->playerIntersectPoint));
-    playOnScreen(EffectName::Pow);
+    playOnScreen(EffectName::Bump);
     particles_.setSparkPace(segment->isFlip ? 1 : 2);
 }
 
@@ -78,7 +78,8 @@ void CarNode::bounceOffWall(SegmentInfo* segment)
 
 Point CarNode::bounce(Point velocity, float angle, Object* /*source*/, float duration)
 {
-    const float weight = isPlayerKart() ? std::min(powerStatic.weight, mostPlayerWeight) + 0.5F : powerStatic.weight;
+    const float weight =
+        isPlayerKart() ? std::min(powerStatic.weight, mostPlayerWeight) + 0.5F : powerStatic.weight;
     const Point direction = unitVector(toRadians(angle));
     const Point push =
         Point{direction.x * velocity.x, direction.y * velocity.y} / std::max(weight, leastBounceWeight);

@@ -71,7 +71,7 @@ bool CarNode::highJump()
     isHighJump = true;
     highJumpTween_ = Fade(ys(highJumpVelocity), jumpDuration);
     takeOff();
-    playOnScreen(EffectName::Boyon);
+    playOnScreen(EffectName::Boing);
     return true;
 }
 
@@ -128,7 +128,7 @@ bool CarNode::nitro()
     --nitroNum;
     isNitro = true;
     nitroMultVal_ = nitroHaste;
-    Sound::getInstance()->effect(EffectName::Nitro2);
+    Sound::getInstance()->effect(EffectName::Nitro);
     particles_.restartNitro();
 
     Tween* fade = Tween::create(nitroPhaseSeconds, nitroHaste, 1.0F, [this](float haste) {
@@ -136,7 +136,8 @@ bool CarNode::nitro()
         if (haste == 1)
             isNitro = false;
     });
-    runAction(tagged(nitroActionTag, Sequence::create({DelayTime::create(nitroPhaseSeconds), easeOut(fade, 2)})));
+    runAction(
+        tagged(nitroActionTag, Sequence::create({DelayTime::create(nitroPhaseSeconds), easeOut(fade, 2)})));
     return true;
 }
 
@@ -148,9 +149,9 @@ bool CarNode::muteki(float duration)
         if (balloonSprite)
             balloonSprite->burst();
     };
-    Spawn* blinking = Spawn::create(
-        {Blink::create(duration, mutekiBlinks),
-         Sequence::create({DelayTime::create(duration * balloonBurstShare), CallFunc::create(burstBalloon)})});
+    Spawn* blinking = Spawn::create({Blink::create(duration, mutekiBlinks),
+                                     Sequence::create({DelayTime::create(duration * balloonBurstShare),
+                                                       CallFunc::create(burstBalloon)})});
     carSprite->runAction(
         tagged(mutekiActionTag, Sequence::create({blinking, UpdateDataBool::create(&isMuteki_, false)})));
     isMuteki_ = true;
@@ -185,7 +186,8 @@ void CarNode::die(EffectName effect)
     carSprite->setDepth(wreckDepth);
     carSprite->setRotation(wreckTilt);
     carSprite->setOpacity(wreckOpacity);
-    carSprite->runAction(Sequence::create({DelayTime::create(rebirthDelay), CallFunc::create([this] { reborn(); })}));
+    carSprite->runAction(
+        Sequence::create({DelayTime::create(rebirthDelay), CallFunc::create([this] { reborn(); })}));
     playOnScreen(effect);
 }
 

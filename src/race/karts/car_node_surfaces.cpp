@@ -87,7 +87,7 @@ void CarNode::aura(const SegmentInfo* segment)
 void CarNode::speed(SegmentInfo* segment)
 {
     if (segment && activate(segment))
-        playOnScreen(EffectName::Nitro);
+        playOnScreen(EffectName::SpeedStrip);
     // A bounce divides by the weight, and this push is the same for a heavy kart.
     const float push = xs(speedStripPush) * (powerStatic.weight + 0.5F) * std::max(speedLowPassed, 0.0F);
     bounce({push, 0}, 0, nullptr, speedStripSeconds);
@@ -112,7 +112,8 @@ bool CarNode::activate(SegmentInfo* segment)
 
 bool CarNode::isOnStrip(SegmentType kind) const
 {
-    return std::ranges::any_of(activeSegments_, [kind](const SegmentInfo* strip) { return strip->segmentType == kind; });
+    return std::ranges::any_of(activeSegments_,
+                               [kind](const SegmentInfo* strip) { return strip->segmentType == kind; });
 }
 
 void CarNode::nojump()

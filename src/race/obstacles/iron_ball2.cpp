@@ -97,7 +97,8 @@ Point IronBall2::getVelocityForDrive(float /*dt*/)
 
 void IronBall2::scheduleRize(float delay)
 {
-    scheduleOnce("rize", [this](float) { rize(); }, delay);
+    scheduleOnce(
+        "rize", [this](float) { rize(); }, delay);
 }
 
 void IronBall2::rize()
@@ -109,7 +110,7 @@ void IronBall2::rize()
 
 void IronBall2::fall()
 {
-    playOnScreen(EffectName::IronFall);
+    playOnScreen(EffectName::Swing);
     isAir = isFalling_ = true;
     isRising_ = false;
     fallSpeed_ = dropFactor * CarNode::getFallVelocity();
@@ -120,7 +121,7 @@ void IronBall2::landing()
     if (isAir) {
         if (crashDelegate)
             crashDelegate->IronBallCrashDelegate_onCrash(this);
-        playOnScreen(EffectName::IronCrash);
+        playOnScreen(EffectName::IronBall);
         scheduleRize(restSeconds_);
     }
     isFalling_ = false;
