@@ -1,0 +1,152 @@
+#include "engine/core/log.h"
+#include "engine/files/file_io.h"
+#include "save/player_status_fixture.h"
+#include "save/saved_progress.h"
+
+#include <filesystem>
+
+using namespace engine;
+using namespace kart;
+
+namespace {
+
+using SaveFiles = PlayerStatusFixture;
+
+const struct {
+    std::string name;
+    Dictionary& (PlayerStatus::*contents)();
+    bool (PlayerStatus::*write)();
+} files[] = {
+    {"equipment.xml", &PlayerStatus::getEquipmentDict, &PlayerStatus::writeToFileEquipmentDict},
+    {"power.xml", &PlayerStatus::getPowerDict, &PlayerStatus::writeToFilePowerDict},
+    {"accmulate.xml", &PlayerStatus::getAccmulateDict, &PlayerStatus::writeToFileAccmulateDict},
+    {"purchase_data.xml", &PlayerStatus::getPurchaseDataDict, &PlayerStatus::writeToFilePurchaseDataDict},
+};
+
+TEST_F(SaveFiles, TheFirstLaunchHoldsTheDefaultsAndWritesNothing)
+{
+    EXPECT_EQ(status().getEquipmentDict(), equipment());
+    EXPECT_EQ(status().getPowerDict(), parameters("0", "0", "0", "0"));
+    EXPECT_EQ(status().getAccmulateDict(), parameters("0", "0", "0", "0"));
+    for (const auto& [category, items] : status().getCategoryDict()) {
+        for (const auto& [index, part] : items)
+            EXPECT_EQ(status().owns(part), index == 0) << part.itemCode;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(saves.path()));
+}
+
+TEST_F(SaveFiles, OnlyWhatWasWrittenSurvivesAReload)
+{
+    status().equip(item(ItemCategory::Tire, "tire1"));
+    ASSERT_TRUE(status().writeToFileEquipmentDict());
+    status().equip(item(ItemCategory::Body, "body1"));
+
+    status().readKartStatus();
+    EXPECT_EQ(status().getEquipmentDict(), equipment("tire1"));
+}
+
+TEST_F(SaveFiles, AnEmptyFileIsRefilledAndWrittenByItsFirstReader)
+{
+    startWith("equipment.xml", {});
+    status();
+    EXPECT_TRUE(onDisk("equipment.xml").empty());
+
+    EXPECT_EQ(status().getEquippedCode(ItemCategory::Body), "normal_body");
+    EXPECT_EQ(onDisk("equipment.xml"), equipment());
+}
+
+TEST_F(SaveFiles, ADamagedFileIsKeptAsideAndCostsOnlyItsOwnContents)
+{
+    for (const auto& damaged : files) {
+        SCOPED_TRACE(damaged.name);
+        for (const auto& file : files) {
+            (status().*file.contents)().set("mark", "kept");
+            (status().*file.write)();
+        }
+        const std::string cutOff = saves.read(damaged.name).substr(0, 200);
+        saves.write(damaged.name, cutOff);
+
+        const LogCapture log;
+        status().readKartStatus();
+        status().readKartStatus();
+        for (const auto& file : files)
+            EXPECT_EQ((status().*file.contents)().contains("mark"), &file != &damaged) << file.name;
+        EXPECT_GE((status().*damaged.contents)().size(), 4U);
+        EXPECT_EQ(log.lines().size(), 1U);
+
+        EXPECT_TRUE((status().*damaged.write)());
+        EXPECT_EQ(saves.read(damaged.name + ".damaged"), cutOff);
+    }
+}
+
+TEST_F(SaveFiles, AFailedWriteIsReportedAndLeavesTheOldFileWhole)
+{
+    using enum FileOperation;
+    for (const auto& file : files) {
+        ASSERT_TRUE((status().*file.write)());
+        const std::string old = saves.read(file.name);
+        (status().*file.contents)().set("mark", "new");
+
+        for (FileOperation failing : {Create, Write, Sync, Close, Rename}) {
+            const LogCapture log;
+            const FileOperationHook disk([&](FileOperation step, const std::string&) { return step != failing; });
+            EXPECT_FALSE((status().*file.write)());
+            EXPECT_EQ(saves.read(file.name), old);
+            EXPECT_EQ(log.lines().size(), 1U);
+        }
+    }
+}
+
+TEST_F(SaveFiles, AMissingOrMistypedCategoryCountsAsItsDefault)
+{
+    startWith("equipment.xml", {{"tire", "tire2"}, {"body", 7}, {"engine", Array{"engine1"}}});
+    EXPECT_EQ(status().getEquipmentDict(), equipment("tire2"));
+
+    startWith("purchase_data.xml", {{"tire", Array{"normal_tire", "tire2"}}, {"body", "body1"}});
+    EXPECT_TRUE(status().owns(item(ItemCategory::Tire, "tire2")));
+    EXPECT_TRUE(status().owns(item(ItemCategory::Option, "normal_option")));
+    EXPECT_TRUE(status().purchase(item(ItemCategory::Body, "body2")));
+    EXPECT_EQ(onDisk("purchase_data.xml").get("body"), Value(Array{"normal_body", "body2"}));
+}
+
+TEST_F(SaveFiles, WhatIsNoFiniteNumberCountsAsZero)
+{
+    const struct {
+        const char* xml;
+        float grown;
+        unsigned total;
+    } cases[] = {
+        {"<string>100.00</string>", 100, 100}, {"<real>2.5</real>", 2.5F, 0},  {"<integer>7</integer>", 0, 7},
+        {"<string>many</string>", 0, 0},       {"<string>nan</string>", 0, 0}, {"<string>inf</string>", 0, 0},
+        {"<real>nan</real>", 0, 0},            {"<real>-inf</real>", 0, 0},    {"<real>1e300</real>", 0, 0},
+        {"<string>-3</string>", -3, 0},        {"<true/>", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string xml = std::string("<plist><dict><key>handle</key>") + c.xml +
+                                "<key>weight</key><string>1</string></dict></plist>";
+        saves.write("power.xml", xml);
+        saves.write("accmulate.xml", xml);
+        status().readKartStatus();
+        EXPECT_EQ(status().getGrownParameters(), (GrownParameters{.weight = 1, .handle = c.grown})) << c.xml;
+        EXPECT_EQ(status().getUsageTotals(), (UsageCounts{.weight = 1, .handle = c.total})) << c.xml;
+    }
+}
+
+TEST_F(SaveFiles, APurchaseIsPaidForOnlyOnceItIsSaved)
+{
+    progress::addCoins(1500);
+    {
+        const LogCapture quiet;
+        const FileOperationHook fullDisk([](FileOperation, const std::string&) { return false; });
+        EXPECT_FALSE(status().purchase(item(ItemCategory::Tire, "tire1")));
+    }
+    EXPECT_FALSE(status().owns(item(ItemCategory::Tire, "tire1")));
+    EXPECT_EQ(progress::getCoins(), 1500);
+
+    EXPECT_TRUE(status().purchase(item(ItemCategory::Tire, "tire1")));
+    restart();
+    EXPECT_TRUE(status().owns(item(ItemCategory::Tire, "tire1")));
+    EXPECT_EQ(progress::getCoins(), 500);
+}
+
+} // namespace
