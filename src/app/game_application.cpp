@@ -5,7 +5,6 @@
 #include "app/sound.h"
 #include "engine/core/random.h"
 #include "engine/files/files.h"
-#include "engine/files/user_defaults.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/stage.h"
 #include "toolkit/p_scale_util.h"
@@ -78,9 +77,6 @@ void setUpDrawing(Stage& stage)
 
 void startJavaSide(Size design)
 {
-    // From now on the review reward can come on another thread, which must find the defaults loaded.
-    UserDefaults::get();
-
     const auto [shorter, longer] = std::minmax(design.width, design.height);
     PeloExt::NativeCodeAD::initAll(static_cast<int>(shorter), static_cast<int>(longer), 0);
     PeloExt::NativeCodeAD::notificationConversionAst();

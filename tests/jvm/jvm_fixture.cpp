@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 // The VM never ends, and hides its pointers from the leak checker.
 extern "C" const char* __lsan_default_suppressions()

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include <fmt/printf.h>
+
 namespace kart {
 namespace {
 
@@ -15,14 +17,14 @@ void logDebug(const char* tag, const std::string& message)
     engine::log(engine::LogPriority::Debug, tag, message);
 }
 
-/// Whether the last step threw. If so it is logged, and the exception is cleared: the VM allows
+/// Whether the last step threw. If so `message` is logged, and the exception is cleared: the VM allows
 /// hardly any call while one is pending.
-bool failed(JNIEnv& env, const JavaCall& call, const char* step, const char* subject)
+bool failed(JNIEnv& env, const JavaCall& call, const char* message, const char* subject)
 {
     if (!env.ExceptionCheck())
         return false;
     env.ExceptionClear();
-    logDebug(call.javaClass.logTag, std::string("Failed to ") + step + " " + subject);
+    logDebug(call.javaClass.logTag, fmt::sprintf(message, subject));
     return true;
 }
 
@@ -50,22 +52,22 @@ std::optional<JavaValue> invoke(JNIEnv& env, jclass javaClass, jmethodID method,
 std::optional<JavaValue> lookUpAndInvoke(JNIEnv& env, const JavaCall& call)
 {
     jclass javaClass = env.FindClass(call.javaClass.path);
-    if (failed(env, call, "find class of", call.javaClass.path))
+    if (failed(env, call, "Failed to find class of %s", call.javaClass.path))
         return std::nullopt;
 
     jmethodID method = env.GetStaticMethodID(javaClass, call.method, call.signature);
-    if (failed(env, call, "find static method id of", call.method))
+    if (failed(env, call, "Failed to find static method id of %s", call.method))
         return std::nullopt;
 
     std::vector<jvalue> arguments;
     for (const JavaValue& argument : call.arguments) {
         arguments.push_back(std::visit(ToJvalue{env}, argument));
-        if (failed(env, call, "make an argument of", call.method))
+        if (failed(env, call, "Failed to make an argument of %s", call.method))
             return std::nullopt;
     }
 
     std::optional<JavaValue> result = invoke(env, javaClass, method, call.signature, arguments.data());
-    if (failed(env, call, "complete the call of", call.method))
+    if (failed(env, call, "Failed to complete the call of %s", call.method))
         return std::nullopt;
     return result;
 }
@@ -80,7 +82,7 @@ std::optional<JavaValue> JniJavaSide::callStatic(const JavaCall& call)
 
     // The frame takes the class and the strings with it, whichever way the call ends.
     env->PushLocalFrame(static_cast<jint>(call.arguments.size()) + 1);
-    if (failed(*env, call, "make room for the call of", call.method))
+    if (failed(*env, call, "Failed to make room for the call of %s", call.method))
         return std::nullopt;
     std::optional<JavaValue> result = lookUpAndInvoke(*env, call);
     env->PopLocalFrame(nullptr);

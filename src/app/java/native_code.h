@@ -5,7 +5,7 @@
 #include <string_view>
 
 // What the game asks of the Java side. Each function calls the static Java method of its name. A
-// call that cannot be made costs one log line, and the game goes on as if it had been.
+// call that cannot be made is skipped, and the game goes on as if it had been made.
 
 namespace kart {
 

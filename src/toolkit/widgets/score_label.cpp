@@ -12,11 +12,16 @@ namespace kart {
 
 ScoreLabel* ScoreLabel::create(std::string_view imageFile)
 {
-    return createWithFormat(imageFile, "%05d", '.', 12);
+    return makeWithInit<ScoreLabel>(imageFile);
 }
 
-ScoreLabel* ScoreLabel::createWithFormat(std::string_view imageFile, std::string_view format, char firstCharacter,
-                                         int glyphCount)
+bool ScoreLabel::init(std::string_view imageFile)
+{
+    return initWithFormat(imageFile, "%05d", '.', 12);
+}
+
+ScoreLabel* ScoreLabel::createWithFormat(std::string_view imageFile, std::string_view format,
+                                         char firstCharacter, int glyphCount)
 {
     auto* label = make<ScoreLabel>();
     return label->initWithFormat(imageFile, format, firstCharacter, glyphCount) ? label : nullptr;

@@ -16,10 +16,12 @@ class ScoreLabel : public engine::AtlasLabel {
 public:
     /// Five digits, from a picture of ".", "/" and the ten digits.
     static ScoreLabel* create(std::string_view imageFile);
+    bool init(std::string_view imageFile);
     /// The picture is one row of `glyphCount` equal cells. Null when it is missing or too narrow.
-    static ScoreLabel* createWithFormat(std::string_view imageFile, std::string_view format, char firstCharacter,
-                                        int glyphCount);
-    bool initWithFormat(std::string_view imageFile, std::string_view format, char firstCharacter, int glyphCount);
+    static ScoreLabel* createWithFormat(std::string_view imageFile, std::string_view format,
+                                        char firstCharacter, int glyphCount);
+    bool initWithFormat(std::string_view imageFile, std::string_view format, char firstCharacter,
+                        int glyphCount);
 
     int getValue() const { return value_->getValue(); }
     void update(int number) { updateWithFormat(number, format_); }
