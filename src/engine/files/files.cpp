@@ -30,16 +30,6 @@ std::string Files::assetPath(std::string_view name) const
     return joinPath(assetDir_, name);
 }
 
-bool Files::assetExists(std::string_view name) const
-{
-    return fileExists(assetPath(name));
-}
-
-Result<std::string> Files::readAsset(std::string_view name) const
-{
-    return readFile(assetPath(name));
-}
-
 Result<Dictionary> Files::readAssetDictionary(std::string_view name) const
 {
     return readDictionaryFile(assetPath(name));

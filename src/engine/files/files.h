@@ -23,8 +23,6 @@ public:
     /// The full path of an asset; when it is missing, the path it would have in the asset folder.
     /// An absolute path stays as it is.
     std::string assetPath(std::string_view name) const;
-    bool assetExists(std::string_view name) const;
-    Result<std::string> readAsset(std::string_view name) const;
     /// An asset that is a property list with a dictionary at its root.
     Result<Dictionary> readAssetDictionary(std::string_view name) const;
 

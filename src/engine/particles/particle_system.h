@@ -52,10 +52,8 @@ public:
 
     /// Free at first.
     void setPositionType(ParticlePositionType type) { positionType_ = type; }
-    ParticlePositionType getPositionType() const { return positionType_; }
     /// Whether it leaves its parent once it has stopped emitting and its last particle has died.
     void setAutoRemoveOnFinish(bool removes) { removesOnFinish_ = removes; }
-    bool isAutoRemoveOnFinish() const { return removesOnFinish_; }
 
     /// Ends the emission; the living particles live on.
     void stop() { emitting_ = false; }

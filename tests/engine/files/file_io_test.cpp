@@ -99,7 +99,7 @@ TEST_F(FilesTest, SearchPathsComeBeforeTheAssetFolder)
     EXPECT_EQ(files.assetPath("kart.png"), detailed);
     EXPECT_EQ(files.assetPath("Sounds/coin.ogg"), sound);
     EXPECT_EQ(files.assetPath(sound), sound);
-    EXPECT_FALSE(files.assetExists("Sounds"));
+    EXPECT_EQ(files.assetPath("missing.png"), assets.pathOf("missing.png"));
     EXPECT_EQ(files.writablePath("power.xml"), saves.pathOf("power.xml"));
 }
 
