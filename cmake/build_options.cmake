@@ -26,4 +26,6 @@ option(KARTWHEEL_SANITIZE "Build with the address and undefined-behaviour saniti
 if(KARTWHEEL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    add_library(keep_libraries_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/keep_libraries_loaded.cpp)
+    link_libraries(keep_libraries_loaded)
 endif()

@@ -235,6 +235,7 @@ TEST_F(Rendering, ALostContextIsRebuiltFromTheSources)
     showAt(spriteOf({"W"}), {5, 0});
     draw();
     leaving->removeFromParent();
+    step();
     EXPECT_THAT(drawCorner(6, 1), ElementsAre("RGRGBW"));
 }
 

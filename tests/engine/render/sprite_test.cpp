@@ -62,9 +62,9 @@ TEST_F(Sprites, ARepeatingPictureStaysExactMillionsOfPixelsFromItsCorner)
 {
     Texture* texture = textureOf({"RGBY", "GBYR"});
     texture->setWrap(TextureWrap::Repeat, TextureWrap::Repeat);
-    showAt(Sprite::createFromTexture(texture, {0, 0, 25'600'000, 5'120'000}), {-4'000'001, -640});
+    showAt(Sprite::createFromTexture(texture, {0, 0, 25'600'000, 5'120'000}), {-20'000'002, -640});
 
-    EXPECT_THAT(spell(draw(), 1000, 500, 6, 2), ElementsAre("GBYRGB", "BYRGBY"));
+    EXPECT_THAT(spell(draw(), 1000, 500, 6, 2), ElementsAre("BYRGBY", "YRGBYR"));
 }
 
 TEST_F(Sprites, ColourAndOpacityReachChildrenOnlyWhereThatIsSwitchedOn)
