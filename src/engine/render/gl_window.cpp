@@ -20,31 +20,34 @@ constexpr std::pair<SDL_GLattr, int> contextAttributes[] = {
     {SDL_GL_STENCIL_SIZE, 8},
 };
 
-/// Without a display SDL falls back on these by itself, and the game would run unseen.
-bool isBlindDriver(std::string_view name)
+void chooseVideoDriver(GlWindow::Kind kind)
 {
-    return name == "offscreen" || name == "dummy";
+    if (kind == GlWindow::Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        return;
+    }
+    // Left to itself SDL would fall back on a driver that shows nothing, and Wayland complains aloud when
+    // it is tried outside a session. The user's own choice in the environment still wins.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
 }
 
 } // namespace
 
 Result<std::unique_ptr<GlWindow>> GlWindow::open(Kind kind, const std::string& title, int width, int height)
 {
-    if (kind == Kind::Offscreen)
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    chooseVideoDriver(kind);
     // Signals are the host's to handle.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
     auto result = std::make_unique<GlWindow>();
     result->hasVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!result->hasVideo_)
-        return Failure{"display", SDL_GetError()};
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && isBlindDriver(SDL_GetCurrentVideoDriver()))
-        return Failure{"display", "none is available"};
+        return Failure{"display", std::string("cannot be opened (") + SDL_GetError() + ")"};
 
     for (const auto& [attribute, value] : contextAttributes)
         SDL_GL_SetAttribute(attribute, value);
-    const Uint32 flags = SDL_WINDOW_OPENGL | (kind == Kind::OnScreen ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (kind == Kind::OnScreen ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
     result->window_ =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!result->window_ || !result->rebuildContext())
