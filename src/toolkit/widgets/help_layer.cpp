@@ -1,6 +1,5 @@
 #include "toolkit/widgets/help_layer.h"
 
-#include "engine/actions/actions.h"
 #include "engine/render/color_layer.h"
 
 using namespace engine;
@@ -23,37 +22,27 @@ bool HelpLayer::init(Node* content, bool addDimmer)
 
 void HelpLayer::show()
 {
-    isShowing_ = true;
+    beginShow();
     if (delegate_)
         delegate_->onHelpLayerMenuShow(this);
-    runAction(Sequence::create({Show::create(), CallFunc::create([this] { finishShow(); })}));
-    setInputEnabled(false);
-}
-
-void HelpLayer::finishShow()
-{
-    isShowFinished_ = true;
-    setInputEnabled(true);
 }
 
 void HelpLayer::dismiss()
 {
-    if (!isShowing_ || !isShowFinished_)
-        return;
-    setInputEnabled(false);
-    runAction(Sequence::create({Hide::create(), CallFunc::create([this] { finishDismiss(); })}));
+    if (canDismiss())
+        beginDismiss();
 }
 
-void HelpLayer::finishDismiss()
+void HelpLayer::dismissFinished()
 {
-    isShowing_ = false;
+    Dialog::dismissFinished();
     if (delegate_)
         delegate_->onHelpLayerMenuDismiss(this);
 }
 
 void HelpLayer::setInputEnabled(bool enabled)
 {
-    setBackKeyEnabled(enabled);
+    Dialog::setInputEnabled(enabled);
     setTouchEnabled(enabled);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/layer.h"
+#include "toolkit/widgets/dialog.h"
 
 namespace kart {
 
@@ -17,7 +17,7 @@ public:
 ///
 /// It does not keep touches from other layers: its delegate switches its own input off meanwhile.
 /// It starts hidden, and can be shown again after a dismissal.
-class HelpLayer : public engine::Layer {
+class HelpLayer : public Dialog {
 public:
     /// The dimmer darkens the whole window under `content`.
     static HelpLayer* create(Node* content, bool addDimmer);
@@ -27,8 +27,6 @@ public:
     void show();
     /// Does nothing before the first show has finished. The delegate hears of it in the next frame.
     void dismiss();
-    /// True from `show` until the dismissal has finished.
-    bool isShowing() const { return isShowing_; }
 
     HelpLayerDelegate* getDelegate() const { return delegate_; }
     void setDelegate(HelpLayerDelegate* delegate) { delegate_ = delegate; }
@@ -37,13 +35,10 @@ public:
     void onBackKey() override { dismiss(); }
 
 private:
-    void finishShow();
-    void finishDismiss();
-    void setInputEnabled(bool enabled);
+    void dismissFinished() override;
+    void setInputEnabled(bool enabled) override;
 
     HelpLayerDelegate* delegate_ = nullptr;
-    bool isShowing_ = false;
-    bool isShowFinished_ = false;
 };
 
 } // namespace kart
