@@ -110,7 +110,7 @@ public:
     {
         return false;
     }
-    /// Whether the car may drop to the lower height of the tiles under it.
+    /// Whether the car may drop to the lower height of the tiles under its `mapRect`.
     virtual bool isFallFromBlockByUpdateHeight(const CarOnMap&, int /*height*/) { return true; }
     /// False holds the car up whatever the tiles say. The height is -1 over no tile.
     virtual bool isFallFromMapByUpdateHeight(const CarOnMap&, int /*height*/) { return true; }

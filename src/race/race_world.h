@@ -2,14 +2,13 @@
 
 #include "engine/core/result.h"
 #include "race/course_hooks.h"
-#include "toolkit/pausable_layer.h"
+#include "toolkit/widgets/pausable_layer.h"
 
 #include <memory>
 #include <vector>
 
 namespace kart {
 
-class CourseObjects;
 class CourseTables;
 class FrameStep;
 class MapChain;
@@ -63,6 +62,7 @@ public:
     int getStageIDInt() const { return stageIDInt_; }
     void setStageIDInt(int number) { stageIDInt_ = number; }
     const MapChain& getMapChain() const { return *chain_; }
+    /// Only while the race is on the stage.
     const CourseTables& getCourseTables() const { return *tables_; }
 
     // The cars
@@ -70,6 +70,8 @@ public:
     /// Null when the starting grid has no place for the player.
     Player* getPlayer() const { return player_; }
     bool isPlayer(const CarNode* car) const;
+    /// Whether it is the kart of a player who has crashed out, which the passes leave alone.
+    bool isOutOfRace(const CarNode* car) const;
     /// The racers and then the obstacles, in the order in which they move.
     const Cars& getCarAry() const { return carAry_; }
     const std::vector<CarNode*>& getRacers() const { return racers_; }
@@ -87,12 +89,11 @@ public:
 
     // What can befall a car
 
-    /// The segment may be null.
-    void water(CarNode* car, SegmentInfo* segment);
-    void coaltar(CarNode* car, SegmentInfo* segment);
-    void fallFromMap(CarNode* car, CourseMap* map);
+    void water(CarNode* car);
+    void coaltar(CarNode* car);
+    void fallFromMap(CarNode* car);
     /// With a burst at a point in world space.
-    void crash(CarNode* car, CourseMap* map, engine::Point position);
+    void crash(CarNode* car, engine::Point position);
 
     // What the simulation asks of the scene round it
 
@@ -108,11 +109,12 @@ public:
 
 private:
     friend class FrameStep;
+    struct Entrant;
 
     void makeNodes();
-    void attachPlayerBatch();
     void removeCars();
-    void createRacers();
+    void fillStartingGrid();
+    void createRacer(const Entrant& entrant, engine::Point position, std::size_t count);
     void addCar(CarNode* car);
     void playGameOverSoon();
 
@@ -127,7 +129,6 @@ private:
     int stageIDInt_ = 0;
     std::unique_ptr<MapChain> chain_;
     std::unique_ptr<CourseTables> tables_;
-    std::unique_ptr<CourseObjects> objects_;
     std::unique_ptr<FrameStep> frameStep_;
 
     Cars carAry_;

@@ -28,6 +28,9 @@ enum class SegmentType : unsigned;
 /// and `updateAfterCollide`.
 class CarNode : public engine::Node, public CollisionStatusInterface, public CarState {
 public:
+    /// The body's rotation while it climbs a slope.
+    static constexpr float slopeTilt = -45;
+
     // Set-up
 
     /// Builds the car round two sprites. The ground body must have a parent, which the body then shares.
@@ -117,7 +120,7 @@ public:
 
     // What the pass of car against car asks
 
-    virtual void onCollideWithOtherCar(CourseMap*, CarNode* /*other*/, engine::Point /*contact*/) {}
+    virtual void onCollideWithOtherCar(CarNode* /*other*/, engine::Point /*contact*/) {}
     /// Lets the heavier car of a pair change the angle at which it throws the other.
     virtual void forceUpdateBounceParameters(CarNode* /*other*/, float& /*angle*/) {}
     virtual bool isBounceEnable() const { return true; }

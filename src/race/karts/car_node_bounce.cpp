@@ -175,7 +175,7 @@ void CarNode::applyCollisionValue(float dt)
         shift(velocity * dt);
         shift(overGround({collisionIntercectionX, collisionIntercectionY}));
     }
-    collisionIntercectionX = collisionIntercectionY = collisionIntercectionAngle = 0;
+    collisionIntercectionX = collisionIntercectionY = 0;
 }
 
 } // namespace kart

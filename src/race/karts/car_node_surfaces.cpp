@@ -22,7 +22,6 @@ constexpr float auraSeconds = 0.4F;
 constexpr float speedStripPush = 250;
 constexpr float speedStripSeconds = 1;
 constexpr float brakeStripStress = 0.25F;
-constexpr float slopeTilt = -45;
 
 /// Heights are unsigned, and a difference must not wrap round.
 unsigned stepsAbove(unsigned height, unsigned floor)

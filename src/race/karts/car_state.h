@@ -117,7 +117,6 @@ struct CarState {
     std::vector<SegmentInfo*> collideSegments;  ///< touched in this frame
     float collisionIntercectionX = 0;           ///< the push-out; set through `CarNode`
     float collisionIntercectionY = 0;
-    float collisionIntercectionAngle = 0;
     float bounceVelocityX = 0;
     float bounceVelocityY = 0;
     bool isBounce = false;

@@ -135,7 +135,7 @@ void Player::whistleInLongFall()
     Sound::getInstance()->effect(EffectName::Fall);
 }
 
-void Player::onCollideWithOtherCar(CourseMap* map, CarNode* other, Point contact)
+void Player::onCollideWithOtherCar(CarNode* other, Point contact)
 {
     if (!hasAbility(SpecialAbility::DrillBumper) || !other->isNotObstacle() || moveVelocity.x <= 0)
         return;
@@ -146,7 +146,7 @@ void Player::onCollideWithOtherCar(CourseMap* map, CarNode* other, Point contact
     // One time in three the rival is flung up first, and is spared if it cannot jump.
     const bool isFlungUp = randomBelow(3) == 0;
     if (!isFlungUp || other->jump())
-        RaceWorld::getInstance()->crash(other, map, contact);
+        RaceWorld::getInstance()->crash(other, contact);
 }
 
 } // namespace kart

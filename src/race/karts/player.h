@@ -39,8 +39,9 @@ public:
     bool isCanJump() const override;
     bool water() override;
     bool coaltar() override;
-    engine::Point bounce(engine::Point velocity, float angle, engine::Object* source, float duration) override;
-    void onCollideWithOtherCar(CourseMap* map, CarNode* other, engine::Point contact) override;
+    engine::Point bounce(engine::Point velocity, float angle, engine::Object* source,
+                         float duration) override;
+    void onCollideWithOtherCar(CarNode* other, engine::Point contact) override;
 
     engine::Rect boundingBox() const override;
     Quad getCarQuadPoints(const engine::Rect& box, float heightScale) const override;

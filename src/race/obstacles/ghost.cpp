@@ -34,8 +34,10 @@ Animation* walkAnimation(int walk)
         const Size size{xs(78), ys(62)};
         std::vector<Rect> frames;
         for (int frame = 0; frame < framesPerWalk; ++frame)
-            frames.emplace_back(Point{static_cast<float>(walk * framesPerWalk + frame) * size.width, 0}, size);
-        return Animation::createFromRects(TextureCache::get().load("obake_ghost.png"), frames, secondsPerFrame);
+            frames.emplace_back(Point{static_cast<float>(walk * framesPerWalk + frame) * size.width, 0},
+                                size);
+        return Animation::createFromRects(TextureCache::get().load("obake_ghost.png"), frames,
+                                          secondsPerFrame);
     });
 }
 
@@ -97,7 +99,7 @@ void Ghost::updateAfterCollide(float dt)
         carSprite->setDepth(floatingDepth);
 }
 
-void Ghost::onCollideWithOtherCar(CourseMap* /*map*/, CarNode* other, Point /*contact*/)
+void Ghost::onCollideWithOtherCar(CarNode* other, Point /*contact*/)
 {
     if (getIsSticky() || (!isFramein && !other->isFramein))
         return;
@@ -128,7 +130,8 @@ void Ghost::leave()
     ParticleSystem* puff = createPuff();
     puff->setPosition(convertToNodeSpace(worldBoxOf(carShadow).center()));
     addChild(puff);
-    scheduleOnce("dust", [this](float) { dust(); }, secondsUntilSpent);
+    scheduleOnce(
+        "dust", [this](float) { dust(); }, secondsUntilSpent);
 }
 
 Quad Ghost::getCarQuadPoints(const Rect& box, float /*heightScale*/) const

@@ -12,7 +12,7 @@ public:
 
     void onExit() override;
     void updateAfterCollide(float dt) override;
-    void onCollideWithOtherCar(CourseMap* map, CarNode* other, engine::Point contact) override;
+    void onCollideWithOtherCar(CarNode* other, engine::Point contact) override;
     void leave() override;
     bool isBounceEnable() const override { return false; }
     engine::Point getBaseSpeed() const override;

@@ -35,7 +35,8 @@ void Rock::standOnMap()
     const Rect box = worldBoxOf(carShadow);
     const Rect foot = partOf({map->convertToNodeSpace(box.origin), box.size}, middleHalf);
     blockHeight = static_cast<unsigned>(_getHeightForPos(map, foot, this));
-    carShadow->setVertexZ(_getVertexZForPos(map, foot) + static_cast<float>(depthPerHeightStep * blockHeight));
+    carShadow->setVertexZ(_getVertexZForPos(map, foot) +
+                          static_cast<float>(depthPerHeightStep * blockHeight));
 }
 
 bool Rock::damage(int amount)
@@ -66,7 +67,7 @@ void Rock::shatter()
         crashDelegate->RockCrashDelegate_onCrash(this);
 }
 
-void Rock::onCollideWithOtherCar(CourseMap* /*contactMap*/, CarNode* other, Point /*contact*/)
+void Rock::onCollideWithOtherCar(CarNode* other, Point /*contact*/)
 {
     damage(isStruckByShield(other) ? shieldDamage : other->decleaseValForObstacle());
 }
@@ -85,7 +86,8 @@ void Rock::updateAfterCollide(float dt)
 {
     Obstacle::updateAfterCollide(dt);
     const CarNode* followed = RaceWorld::getInstance()->getCameraTarget();
-    if (followed && worldPositionOf(followed->carSprite).x - worldPositionOf(carSprite).x > 2 * xs(widestScreen))
+    if (followed &&
+        worldPositionOf(followed->carSprite).x - worldPositionOf(carSprite).x > 2 * xs(widestScreen))
         dust();
 }
 

@@ -22,7 +22,7 @@ public:
     void destroy();
 
     void updateAfterCollide(float dt) override;
-    void onCollideWithOtherCar(CourseMap* contactMap, CarNode* other, engine::Point contact) override;
+    void onCollideWithOtherCar(CarNode* other, engine::Point contact) override;
     bool isPositionRocked() const override { return true; }
     Quad getCarQuadPoints(const engine::Rect& box, float heightScale) const override;
 

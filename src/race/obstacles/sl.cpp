@@ -44,7 +44,8 @@ Animation* SL::wheelAnimation(std::string_view name, const Rect& firstFrame) con
 {
     return AnimationCache::get().findOrAdd(name, [&] {
         const Rect secondFrame = firstFrame.movedBy({firstFrame.size.width, 0});
-        return Animation::createFromRects(carSprite->getTexture(), {firstFrame, secondFrame}, secondsPerFrame);
+        return Animation::createFromRects(carSprite->getTexture(), {firstFrame, secondFrame},
+                                          secondsPerFrame);
     });
 }
 
@@ -100,7 +101,7 @@ void SL::dust()
         tender->isDust = true;
 }
 
-void SL::onCollideWithOtherCar(CourseMap* /*map*/, CarNode* other, Point /*contact*/)
+void SL::onCollideWithOtherCar(CarNode* other, Point /*contact*/)
 {
     // One blow from the train is enough for a frame.
     for (SLTender* tender : tenderAry_)

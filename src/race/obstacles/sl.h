@@ -28,7 +28,7 @@ public:
     /// Spends the train too.
     void dust() override;
 
-    void onCollideWithOtherCar(CourseMap* map, CarNode* other, engine::Point contact) override;
+    void onCollideWithOtherCar(CarNode* other, engine::Point contact) override;
     /// Turns a throw along the rails into one across them, and keeps to one side for half a second.
     void forceUpdateBounceParameters(CarNode* other, float& angle) override;
     bool isBounceEnableWithTarget(const CarNode* other) const override;

@@ -39,7 +39,7 @@ void SLTender::updateAfterCollide(float dt)
         carSprite->setDepth(parentSL->carSprite->getVertexZ());
 }
 
-void SLTender::onCollideWithOtherCar(CourseMap* /*map*/, CarNode* other, Point /*contact*/)
+void SLTender::onCollideWithOtherCar(CarNode* other, Point /*contact*/)
 {
     if (parentSL)
         parentSL->collisionCheckedCars.push_back(other);

@@ -19,7 +19,7 @@ public:
     void drag(float distance);
 
     void updateAfterCollide(float dt) override;
-    void onCollideWithOtherCar(CourseMap* map, CarNode* other, engine::Point contact) override;
+    void onCollideWithOtherCar(CarNode* other, engine::Point contact) override;
 
     // Set by `SL::addTender`.
     SL* parentSL = nullptr;

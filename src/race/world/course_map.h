@@ -34,6 +34,10 @@ public:
     /// Of several layers with one id, the last stays.
     void registerLayer(TmxLayerId id, engine::TileLayer* layer);
 
+    TileCoord coordOfKey(int key) const { return {key % getColumns(), key / getColumns()}; }
+    /// As `collectTileCoordsInRect`, in a list that is good until the next call.
+    const TileCoords& tilesUnder(const engine::Rect& rect) const;
+
     /// Reads the "vertexZ" layer: each upright run of its tiles takes the depth of the run's top tile.
     void buildDepthTable();
     /// The depth of a tile of the "vertexZ" layer; nothing where that has no tile.
@@ -60,6 +64,7 @@ private:
     bool isOnScreen_ = false;
     std::vector<RegisteredLayer> layers_;
     std::vector<Wall> walls_;
+    mutable TileCoords tilesUnder_;
     // By tile key, or empty for a map without the layer.
     std::vector<std::optional<float>> depths_;
     std::vector<unsigned> coinHeights_;

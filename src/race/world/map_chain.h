@@ -16,6 +16,8 @@ class MapChain {
 public:
     using Maps = std::vector<engine::Ref<CourseMap>>;
 
+    static constexpr std::size_t mostMapsUnderACar = 2;
+
     /// The maps will be children of `scalableNode`.
     MapChain(CourseHooks& course, engine::Node* scalableNode);
 
@@ -43,15 +45,14 @@ public:
 private:
     void buildMapWithMapInfo(CourseMap* map);
     SurfaceClipper* clipperForLayer(std::string_view layerName);
-    TmxLayerId layerIdForName(std::string_view layerName) const;
+    TmxLayerId _getTmxLayerIdForName(std::string_view layerName) const;
     void place(CourseMap* map, engine::Point position);
     void findPreviewStart(const CourseMap* map);
 
     template <class Visitor>
     void forEachNeighbour(const CourseMap* map, Visitor visit) const;
     /// Shows or hides one map, and answers which.
-    bool updateVisibilityOf(CourseMap* map);
-    void showSurfacesOf(const CourseMap* map);
+    bool _updateMapVisiblity(CourseMap* map);
 
     CourseHooks& course_;
     engine::Node* scalableNode_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/geometry.h"
-#include "race/world/tile_coord.h"
+#include "engine/tilemap/tileset.h"
 
 #include <optional>
 
@@ -23,6 +23,9 @@ float standingDepth(const CourseMap* map, engine::Point point);
 /// The depth of the rectangle's bottom edge, or of a marked block under it if that is further back.
 /// 0 without a map.
 float _getVertexZForPos(const CourseMap* map, const engine::Rect& rect);
+
+/// The GID of the height tile that means the ground. Each GID after it is one step higher.
+engine::Gid firstHeightGid(const CourseMap* map);
 
 /// What the height tiles under a rectangle say.
 struct HeightReading {

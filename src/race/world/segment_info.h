@@ -94,4 +94,7 @@ using SegmentList = std::vector<engine::Ref<SegmentInfo>>;
 /// Segments found near a car, which their tables keep alive.
 using FoundSegments = std::vector<SegmentInfo*>;
 
+/// Room for the segments that one car touches, so that such a list never grows during a race.
+constexpr std::size_t segmentsUnderACar = 64;
+
 } // namespace kart

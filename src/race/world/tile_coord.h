@@ -16,4 +16,7 @@ struct TileCoord {
 
 using TileCoords = std::vector<TileCoord>;
 
+/// Room for the tiles under any car, so that such a list never grows during a race.
+constexpr std::size_t tilesUnderACar = 128;
+
 } // namespace kart

@@ -1,0 +1,92 @@
+#include "race/passes/car_bounce.h"
+
+#include "race/karts/car_node.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kart {
+
+using namespace engine;
+
+namespace {
+
+constexpr float bounceSeconds = 0.5F;
+
+/// What one car does to the other.
+struct Blow {
+    Point velocity;
+    float angle; ///< degrees, from the striking car to the struck
+};
+
+Blow blowOf(const CarOutline& striking, const CarOutline& struck)
+{
+    const CarNode* car = striking.car;
+    const float surplus = std::max(car->powerStatic.weight - struck.car->powerStatic.weight, 0.0F);
+    Point velocity = car->getBounceVelocityForCars();
+    velocity.x *= std::abs(car->speedLowPassed) / 10 + surplus;
+    velocity.y = static_cast<float>(velocity.y * (std::abs(car->moveVelocity.y) + 1.0 + surplus));
+    return {velocity, toDegrees(angleOf(struck.center - striking.center))};
+}
+
+bool isHeavier(const CarNode* car, const CarNode* other)
+{
+    if (car->isPositionRocked() != other->isPositionRocked())
+        return car->isPositionRocked();
+    return car->powerStatic.weight > other->powerStatic.weight;
+}
+
+Rect boxOf(const Quad& quad)
+{
+    return {quad.lowerLeft, {quad.lowerRight.x - quad.lowerLeft.x, quad.upperLeft.y - quad.lowerLeft.y}};
+}
+
+/// How far the lighter must move along one axis to leave the heavier, which it overlaps.
+float pushAlong(float lightMin, float lightMax, float heavyMin, float heavyMax)
+{
+    const float overlap = std::min(lightMax, heavyMax) - std::max(lightMin, heavyMin);
+    const float heavyMiddle = heavyMin + (heavyMax - heavyMin) / 2;
+    return heavyMiddle > lightMin ? -overlap : overlap;
+}
+
+/// Only along the axis on which the way out is shorter.
+void pushOut(const CarOutline& lighter, const CarOutline& heavier)
+{
+    const Rect light = boxOf(lighter.quad);
+    const Rect heavy = boxOf(heavier.quad);
+    if (!light.intersects(heavy))
+        return;
+    const Point push{pushAlong(light.minX(), light.maxX(), heavy.minX(), heavy.maxX()),
+                     pushAlong(light.minY(), light.maxY(), heavy.minY(), heavy.maxY())};
+
+    CarNode* car = lighter.car;
+    if (std::abs(push.x) <= std::abs(push.y)) {
+        if (std::abs(push.x) > std::abs(car->collisionIntercectionX))
+            car->setCollisionIntercectionX(push.x);
+    } else if (std::abs(push.y) > std::abs(car->collisionIntercectionY)) {
+        car->setCollisionIntercectionY(push.y);
+    }
+}
+
+} // namespace
+
+void bounceApart(const CarOutline& a, const CarOutline& b, Point contact)
+{
+    Blow ofA = blowOf(a, b);
+    Blow ofB = blowOf(b, a);
+    const bool isAHeavier = isHeavier(a.car, b.car);
+    const CarOutline& heavier = isAHeavier ? a : b;
+    const CarOutline& lighter = isAHeavier ? b : a;
+    heavier.car->forceUpdateBounceParameters(lighter.car, (isAHeavier ? ofA : ofB).angle);
+
+    if (!a.car->isPositionRocked()) {
+        a.car->bounce(ofB.velocity, ofB.angle, b.car, bounceSeconds);
+        a.car->bounceEmitter(contact);
+    }
+    if (!b.car->isPositionRocked())
+        b.car->bounce(ofA.velocity, ofA.angle, a.car, bounceSeconds);
+    heavier.car->isWeightBounce = false;
+    pushOut(lighter, heavier);
+}
+
+} // namespace kart

@@ -1,0 +1,127 @@
+#include "race/passes/pickup_pass.h"
+
+#include "app/sound.h"
+#include "engine/actions/actions.h"
+#include "engine/render/animate.h"
+#include "engine/render/animation_cache.h"
+#include "engine/render/sprite_batch.h"
+#include "race/karts/car_node.h"
+#include "race/karts/placement.h"
+#include "race/passes/balloon_tiles.h"
+#include "race/passes/car_on_map.h"
+#include "race/passes/sweep.h"
+#include "race/race_world.h"
+#include "race/world/course_map.h"
+#include "race/world/tile_helpers.h"
+#include "toolkit/p_scale_util.h"
+
+namespace kart {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view barrelFrames[] = {"barrel_1.png", "barrel_2.png"};
+constexpr float secondsPerBarrelFrame = 0.125F;
+
+Animation* barrelAnimation()
+{
+    return AnimationCache::get().findOrAdd("barrel_animation", [] {
+        return Animation::createFromFrameNames({barrelFrames[0], barrelFrames[1]}, secondsPerBarrelFrame);
+    });
+}
+
+} // namespace
+
+PickupPass::PickupPass(RaceWorld& world) : world_(world)
+{
+    tiles_.reserve(tilesUnderACar);
+}
+
+void PickupPass::collideWithItemAndOthers(const CarOnMap& visit)
+{
+    if (!visit.car->takesPart(CollisionPass::Pickups) || !visit.needsMapChecks)
+        return;
+
+    constexpr Rect middleHalf{0.25F, 0.25F, 0.5F, 0.5F};
+    CarOnMap atStep = visit;
+    Sweep sweep = Sweep::of(visit, world_.isPlayer(visit.car));
+    do {
+        locate(atStep, sweep.box(), visit.car->carShadow->getParent());
+    } while (!collideWithTilesUnder(atStep, partOf(atStep.mapRect, middleHalf)) && sweep.advance());
+}
+
+bool PickupPass::collideWithTilesUnder(const CarOnMap& visit, const Rect& rect)
+{
+    const CarNode* car = visit.car;
+    const TileLayer* balloons = visit.map->layerForId(TmxLayerId::Balloon);
+    const TileLayer* barrels = visit.map->layerForId(TmxLayerId::Barrela);
+    bool mayTakeCoin = world_.isPlayer(car);
+    bool hasMetSomething = false;
+
+    collectTileCoordsInRect(visit.map, rect, tiles_);
+    for (const TileCoord tile : tiles_) {
+        if (mayTakeCoin && !car->isAir && takeCoin(visit, tile))
+            mayTakeCoin = false;
+        if (tileGIDAtIfInside(balloons, tile) != 0) {
+            if (car->jumpHeight < visit.map->getTileSize().height / 2)
+                collideWithBalloon(visit, rect, tile);
+            hasMetSomething = true;
+        }
+        if (tileGIDAtIfInside(barrels, tile) != 0) {
+            if (car->jumpHeight < ys(120))
+                collideWithBarrela(visit, tile);
+            hasMetSomething = true;
+        }
+        if (world_.collideWithOtherAnyObjects(visit, rect, tile))
+            hasMetSomething = true;
+    }
+    return hasMetSomething;
+}
+
+bool PickupPass::takeCoin(const CarOnMap& visit, TileCoord tile)
+{
+    Sprite* coin = tileAtIfInside(visit.map->layerForId(TmxLayerId::Item), tile, true);
+    if (!coin || visit.map->getCoinHeight(tile) != visit.car->blockHeight)
+        return false;
+    coin->setVisible(false);
+    world_.onCoinTaken();
+    Sound::getInstance()->effect(EffectName::Coin);
+    return true;
+}
+
+void PickupPass::collideWithBarrela(const CarOnMap& visit, TileCoord tile)
+{
+    Sprite* barrel = tileAtIfInside(visit.map->layerForId(TmxLayerId::Barrela), tile, true);
+    if (!barrel)
+        return;
+    barrel->setVisible(false);
+
+    CarNode* car = visit.car;
+    Sprite* broken = brokenBarrelFor(barrel);
+    broken->setVisible(car->isFramein);
+    if (car->isFramein)
+        broken->runAction(Sequence::create({Animate::create(barrelAnimation()), Hide::create()}));
+    car->stress(secondsPerBarrelFrame * std::size(barrelFrames));
+    if (car->isFrameinReal)
+        Sound::getInstance()->effect(EffectName::Knock);
+}
+
+/// Each barrel keeps its sprite for the next race.
+Sprite* PickupPass::brokenBarrelFor(const Sprite* barrel)
+{
+    SpriteBatch* batch = world_.getObstacleAndItemsBatch();
+    const int tag = static_cast<int>(barrel->getId());
+    auto* broken = static_cast<Sprite*>(batch->getChildByTag(tag));
+    if (!broken) {
+        broken = Sprite::create();
+        batch->addChild(broken, 0, tag);
+    }
+
+    broken->initFromFrameName(barrelFrames[0]);
+    const Point middle = barrel->getPosition() + Point{broken->getContentSize().width / 2, ys(38)};
+    broken->setPosition(batch->convertToNodeSpace(barrel->getParent()->convertToWorldSpace(middle)));
+    return broken;
+}
+
+} // namespace kart

@@ -1,0 +1,123 @@
+#include "race/race_world.h"
+
+#include "engine/render/shader_cache.h"
+#include "engine/render/sprite_batch.h"
+#include "race/karts/player.h"
+#include "race/obstacles/obstacle.h"
+#include "race/passes/frame_step.h"
+#include "race/world/course_tables.h"
+#include "race/world/map_chain.h"
+#include "save/player_status.h"
+#include "toolkit/lists.h"
+
+namespace kart {
+
+using namespace engine;
+
+namespace {
+
+RaceWorld* instance = nullptr;
+
+Result<void> loadBatch(Ref<SpriteBatch>& batch, const char* image)
+{
+    batch = SpriteBatch::createFromFile(image);
+    if (!batch)
+        return Failure{image, "the picture cannot be loaded"};
+    batch->setShaderProgram(ShaderCache::get().alphaTest());
+    return {};
+}
+
+} // namespace
+
+RaceWorld::RaceWorld() = default;
+
+RaceWorld::~RaceWorld()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+RaceWorld* RaceWorld::getInstance()
+{
+    return instance;
+}
+
+Result<void> RaceWorld::buildCourse()
+{
+    instance = this;
+    makeNodes();
+    if (Result<void> loaded = loadBatch(playerBatch_, "player.png"); !loaded)
+        return loaded;
+    if (Result<void> loaded = loadBatch(obstacleAndItemsBatch_, "obstacleAndItems.png"); !loaded)
+        return loaded;
+
+    chain_ = std::make_unique<MapChain>(*this, scalableNode_);
+    if (Result<void> built = chain_->build(); !built)
+        return built;
+    scalableNode_->addChild(obstacleAndItemsBatch_);
+
+    tables_ = std::make_unique<CourseTables>(*this, *chain_);
+    frameStep_ = std::make_unique<FrameStep>(*this);
+    return {};
+}
+
+void RaceWorld::makeNodes()
+{
+    sharedScheduler_ = Scheduler::create();
+    shackableNode_ = Layer::create();
+    addChild(shackableNode_);
+    scalableNode_ = Node::create();
+    shackableNode_->addChild(scalableNode_);
+}
+
+void RaceWorld::stepCars(float dt)
+{
+    frameStep_->run(dt);
+}
+
+void RaceWorld::updateMapVisivlity()
+{
+    chain_->updateMapVisivlity();
+}
+
+void RaceWorld::removeSpentObstacles()
+{
+    std::erase_if(obstacleCarAry_, [this](Obstacle* obstacle) {
+        if (!obstacle->isDust)
+            return false;
+        obstacle->removeFromParent();
+        std::erase(carAry_, obstacle);
+        return true;
+    });
+}
+
+void RaceWorld::onExit()
+{
+    PausableLayer::onExit();
+    // The segments go now, and with them any cooldown that the stage's scheduler is still running.
+    tables_.reset();
+    if (instance == this)
+        instance = nullptr;
+}
+
+SpriteBatch* RaceWorld::getObstacleAndItemsBatch() const
+{
+    return obstacleAndItemsBatch_;
+}
+
+bool RaceWorld::isPlayer(const CarNode* car) const
+{
+    return car == player_;
+}
+
+bool RaceWorld::isOutOfRace(const CarNode* car) const
+{
+    return isPlayer(car) && PlayerStatus::getInstance()->isDead;
+}
+
+bool RaceWorld::isObstacleCar(const CarNode* car) const
+{
+    return !contains(racers_, car);
+}
+
+} // namespace kart

@@ -1,0 +1,165 @@
+#include "race/race_world.h"
+
+#include "engine/render/sprite_batch.h"
+#include "race/developer_options.h"
+#include "race/karts/player.h"
+#include "race/karts/rivals.h"
+#include "race/obstacles/obstacle.h"
+#include "race/passes/frame_step.h"
+#include "race/world/course_objects.h"
+#include "race/world/course_tables.h"
+#include "race/world/map_chain.h"
+#include "race/world/map_objects.h"
+#include "race/world/map_pickups.h"
+#include "toolkit/p_scale_util.h"
+
+#include <cmath>
+
+namespace kart {
+
+using namespace engine;
+
+/// Who stands on a place of the starting grid.
+struct RaceWorld::Entrant {
+    std::string_view placeName;
+    std::string_view carName;
+    CarNode* (*make)();
+    unsigned carNodeType;
+    std::string_view shadowFrame;
+    std::string_view bodyFrame;
+    float bodyLift;
+    std::size_t route;
+    int cameraTarget;
+};
+
+namespace {
+
+constexpr int playerBatchOrder = 1;
+constexpr int carOrder = 100;
+/// The first obstacle's type is the next one up.
+constexpr unsigned lastTypeBeforeObstacles = 4;
+
+template <class Car>
+CarNode* makeCar()
+{
+    return make<Car>();
+}
+
+template <class CarPart>
+CarPart* addSprite(SpriteBatch* batch, std::string_view frameName)
+{
+    CarPart* sprite = make<CarPart>();
+    sprite->initFromFrameName(frameName);
+    batch->addChild(sprite);
+    return sprite;
+}
+
+/// In map space, cut to whole points.
+Point middleOf(const MapObject* place)
+{
+    const Size size = objectSize(place);
+    return objectPosition(place) + Point{std::trunc(size.width / 2), std::trunc(size.height / 2)};
+}
+
+} // namespace
+
+void RaceWorld::resetRace()
+{
+    chain_->resetVisibility();
+    scalableNode_->addChild(playerBatch_, playerBatchOrder);
+    for (CourseMap* map : chain_->getTiledMapAry())
+        restorePickups(map);
+    removeCars();
+
+    CourseObjects objects(*this, *chain_, *tables_, scalableNode_);
+    objects.createObjectsByObjectGroup();
+    preSetupCars();
+    fillStartingGrid();
+    objects.createObstaclesByObjectGroup();
+    postSetupCars(carAry_);
+    frameStep_->settle();
+}
+
+void RaceWorld::removeCars()
+{
+    for (CarNode* car : carAry_)
+        car->removeFromParent();
+    playerBatch_->removeAllChildren();
+
+    player_ = nullptr;
+    cameraTargetCar_ = nullptr;
+    racers_.clear();
+    obstacleCarAry_.clear();
+    goalCarAry_.clear();
+    carAry_.clear();
+    obstacleTypeCounter_ = lastTypeBeforeObstacles;
+}
+
+void RaceWorld::fillStartingGrid()
+{
+    // clang-format off
+    static constexpr Entrant entrants[] = {
+        // place, car name, class, type, shadow, body, lift, route, camera target
+        {"player", "player",  makeCar<Player>,  CarType::Player,  "shadow2.png", "racingkart_driver.png",   15, 0, 1},
+        {"enemy1", "turtle",  makeCar<Turtle>,  CarType::Turtle,  "shadow3.png", "competition_turtle.png",   0, 0, 2},
+        {"enemy2", "gorilla", makeCar<Gorilla>, CarType::Gorilla, "shadow4.png", "competition_gorilla.png", 20, 1, 3},
+        {"enemy3", "rabbit",  makeCar<Rabbit>,  CarType::Rabbit,  "shadow2.png", "competition_rabbit.png",   0, 2, 4},
+    };
+    // clang-format on
+
+    const MapChain::Maps& maps = chain_->getTiledMapAry();
+    for (auto map = maps.rbegin(); map != maps.rend(); ++map) {
+        const ObjectGroup* grid = (*map)->getObjectGroup("start_position");
+        if (!grid || grid->objects.empty())
+            continue;
+        for (const MapObject* place : grid->objects) {
+            for (const Entrant& entrant : entrants) {
+                if (place->get("name").asString() == entrant.placeName)
+                    createRacer(entrant, (*map)->convertToWorldSpace(middleOf(place)), grid->objects.size());
+            }
+        }
+        goalCarAry_.reserve(racers_.size());
+        return;
+    }
+}
+
+void RaceWorld::createRacer(const Entrant& entrant, Point position, std::size_t count)
+{
+    CarNode* car = entrant.make();
+    car->carNodeType = entrant.carNodeType;
+    if (entrant.carNodeType == CarType::Player)
+        player_ = static_cast<Player*>(car);
+    if (entrant.cameraTarget == cameraTarget)
+        setCameraTarget(car);
+    preCreateACar(entrant.carName, count, position);
+
+    auto* groundBody = addSprite<CarShadow>(playerBatch_, entrant.shadowFrame);
+    groundBody->setPosition(playerBatch_->convertToNodeSpace(position));
+    car->init(std::string(entrant.carName), addSprite<CarSprite>(playerBatch_, entrant.bodyFrame),
+              groundBody);
+    car->createBalloonSprite();
+    car->adjustValForYPosition = ys(entrant.bodyLift);
+    car->isAutoDrive = !isPlayer(car);
+    car->nitroNum = 1;
+    car->isInterVeneEnable = isInterVeneEnable();
+    car->setNaviPoints(tables_->route(entrant.route));
+
+    racers_.push_back(car);
+    addCar(car);
+    car->elapsedXVal = car->prevPosShadow.x;
+    postCreateACar(car, count);
+}
+
+void RaceWorld::addObstacle(Obstacle* obstacle)
+{
+    obstacleCarAry_.push_back(obstacle);
+    addCar(obstacle);
+}
+
+void RaceWorld::addCar(CarNode* car)
+{
+    carAry_.emplace_back(car);
+    scalableNode_->addChild(car, carOrder);
+}
+
+} // namespace kart

@@ -1,0 +1,160 @@
+#include "race/world/tile_helpers.h"
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture_cache.h"
+#include "engine/tilemap/tile_layer.h"
+#include "engine/tilemap/tile_map.h"
+#include "toolkit/p_scale_util.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kart {
+
+using namespace engine;
+
+namespace {
+
+/// Rounds down. What is absurdly far off, or not a number, stays far off without overflowing.
+int toCell(double cells)
+{
+    constexpr double farOff = 1 << 14;
+    return static_cast<int>(std::floor(cells > -farOff ? std::min(cells, farOff) : -farOff));
+}
+
+void collectOrthogonal(const TileMap* map, const Rect& probe, TileCoords& tiles)
+{
+    const TileCoord start = tileCoordForPosition(map, probe.origin);
+    for (int column = start.x; column < map->getColumns(); ++column) {
+        int row = start.y;
+        for (; row >= 0 && tileRectForCoord(map, {column, row}).intersects(probe); --row)
+            tiles.push_back({column, row});
+        if (row == start.y)
+            return;
+    }
+}
+
+/// Diamonds do not line up with a rectangle, so it is sampled every half tile.
+void collectIsometric(const TileMap* map, const Rect& probe, TileCoords& tiles)
+{
+    const Size step = map->getTileSize() * 0.5F;
+    const int across = toCell(std::ceil(probe.size.width / step.width));
+    const int up = toCell(std::ceil(probe.size.height / step.height));
+    for (int j = 0; j <= up; ++j) {
+        for (int i = 0; i <= across; ++i) {
+            const Point sample{std::min(probe.minX() + static_cast<float>(i) * step.width, probe.maxX()),
+                               std::min(probe.minY() + static_cast<float>(j) * step.height, probe.maxY())};
+            const TileCoord tile = tileCoordForPosition(map, sample);
+            if (isTileCoordInLayer(map, tile) && (tiles.empty() || tiles.back() != tile))
+                tiles.push_back(tile);
+        }
+    }
+}
+
+const Value* findTileProperty(const TileMap* map, const TileLayer* layer, TileCoord tile,
+                              std::string_view key)
+{
+    const Gid gid = tileGIDAtIfInside(layer, tile);
+    return gid != 0 ? map->getTileProperties(gid).find(key) : nullptr;
+}
+
+} // namespace
+
+float mapPixelWidth(const TileMap* map)
+{
+    return static_cast<float>(map->getColumns()) * map->getTileSize().width;
+}
+
+float mapPixelHeight(const TileMap* map)
+{
+    return static_cast<float>(map->getRows()) * map->getTileSize().height;
+}
+
+bool isTileCoordInLayer(const TileMap* map, TileCoord tile)
+{
+    return map->getGrid().contains(tile.x, tile.y);
+}
+
+Gid tileGIDAtIfInside(const TileLayer* layer, TileCoord tile)
+{
+    return layer ? layer->getGid(tile.x, tile.y) : 0;
+}
+
+Sprite* tileAtIfInside(TileLayer* layer, TileCoord tile, bool visibleOnly)
+{
+    if (tileGIDAtIfInside(layer, tile) == 0)
+        return nullptr;
+    Sprite* sprite = layer->getTileSprite(tile.x, tile.y);
+    return visibleOnly && !sprite->isVisible() ? nullptr : sprite;
+}
+
+Rect tileRectForCoord(const TileMap* map, TileCoord tile)
+{
+    const Size size = map->getTileSize();
+    const int rowsBelow = map->getRows() - (tile.y + 1);
+    return {{static_cast<float>(tile.x) * size.width, static_cast<float>(rowsBelow) * size.height}, size};
+}
+
+TileCoord tileCoordForPosition(const TileMap* map, Point position)
+{
+    const Size tile = map->getTileSize();
+    const int rows = map->getRows();
+    if (map->getOrientation() == MapOrientation::Orthogonal)
+        return {toCell(position.x / tile.width), rows - toCell(position.y / tile.height) - 1};
+    if (map->getOrientation() != MapOrientation::Isometric)
+        return {};
+
+    const float slant = tile.height / tile.width * position.x;
+    const float height = mapPixelHeight(map);
+    return {toCell((slant + height * 0.5F - position.y) / tile.height),
+            toCell((-slant + height * 1.5 - position.y) / tile.height)};
+}
+
+void collectTileCoordsInRect(const TileMap* map, const Rect& rect, TileCoords& tiles)
+{
+    tiles.clear();
+    Rect probe = rect;
+    probe.size.width += rect.size.width * (1 - map->getScaleX());
+    probe.size.height += rect.size.height * (1 - map->getScaleY());
+    if (!std::isfinite(probe.maxX()) || !std::isfinite(probe.maxY()))
+        return;
+
+    if (map->getOrientation() == MapOrientation::Orthogonal)
+        collectOrthogonal(map, probe, tiles);
+    else if (map->getOrientation() == MapOrientation::Isometric)
+        collectIsometric(map, probe, tiles);
+}
+
+bool isNearPoint(Point a, Point b)
+{
+    return distance(a, b) < xs(5);
+}
+
+float defaultVertexZForPoint(Point point, Size tileSize)
+{
+    return -(tileSize.height + point.y) / tileSize.height;
+}
+
+std::string getTileProperty(const TileMap* map, const TileLayer* layer, TileCoord tile, std::string_view key,
+                            std::string_view fallback)
+{
+    const Value* value = findTileProperty(map, layer, tile, key);
+    return value ? value->asString() : std::string(fallback);
+}
+
+bool compareTileProperty(const TileMap* map, const TileLayer* layer, TileCoord tile, std::string_view key,
+                         std::string_view text)
+{
+    return getTileProperty(map, layer, tile, key, "") == text;
+}
+
+const Tileset* searchTilesetForGIDFromArray(Gid gid, const std::vector<Tileset>& tilesets)
+{
+    for (const Tileset& tileset : tilesets) {
+        if (tileset.holds(gid) && TextureCache::get().load(tileset.image))
+            return &tileset;
+    }
+    return nullptr;
+}
+
+} // namespace kart
