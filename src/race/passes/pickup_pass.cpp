@@ -1,15 +1,12 @@
 #include "race/passes/pickup_pass.h"
 
 #include "app/sound.h"
-#include "engine/actions/actions.h"
-#include "engine/render/animate.h"
-#include "engine/render/animation_cache.h"
-#include "engine/render/sprite_batch.h"
 #include "race/karts/car_node.h"
 #include "race/karts/placement.h"
 #include "race/passes/balloon_tiles.h"
 #include "race/passes/car_on_map.h"
 #include "race/passes/sweep.h"
+#include "race/passes/tile_breakage.h"
 #include "race/race_world.h"
 #include "race/world/course_map.h"
 #include "race/world/tile_helpers.h"
@@ -21,15 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view barrelFrames[] = {"barrel_1.png", "barrel_2.png"};
-constexpr float secondsPerBarrelFrame = 0.125F;
-
-Animation* barrelAnimation()
-{
-    return AnimationCache::get().findOrAdd("barrel_animation", [] {
-        return Animation::createFromFrameNames({barrelFrames[0], barrelFrames[1]}, secondsPerBarrelFrame);
-    });
-}
+constexpr Breakage barrelBreakage{"barrel_animation", {"barrel_1.png", "barrel_2.png"}, 38};
 
 } // namespace
 
@@ -92,36 +81,8 @@ bool PickupPass::takeCoin(const CarOnMap& visit, TileCoord tile)
 
 void PickupPass::collideWithBarrela(const CarOnMap& visit, TileCoord tile)
 {
-    Sprite* barrel = tileAtIfInside(visit.map->layerForId(TmxLayerId::Barrela), tile, true);
-    if (!barrel)
-        return;
-    barrel->setVisible(false);
-
-    CarNode* car = visit.car;
-    Sprite* broken = brokenBarrelFor(barrel);
-    broken->setVisible(car->isFramein);
-    if (car->isFramein)
-        broken->runAction(Sequence::create({Animate::create(barrelAnimation()), Hide::create()}));
-    car->stress(secondsPerBarrelFrame * std::size(barrelFrames));
-    if (car->isFrameinReal)
-        Sound::getInstance()->effect(EffectName::Knock);
-}
-
-/// Each barrel keeps its sprite for the next race.
-Sprite* PickupPass::brokenBarrelFor(const Sprite* barrel)
-{
-    SpriteBatch* batch = world_.getObstacleAndItemsBatch();
-    const int tag = static_cast<int>(barrel->getId());
-    auto* broken = static_cast<Sprite*>(batch->getChildByTag(tag));
-    if (!broken) {
-        broken = Sprite::create();
-        batch->addChild(broken, 0, tag);
-    }
-
-    broken->initFromFrameName(barrelFrames[0]);
-    const Point middle = barrel->getPosition() + Point{broken->getContentSize().width / 2, ys(38)};
-    broken->setPosition(batch->convertToNodeSpace(barrel->getParent()->convertToWorldSpace(middle)));
-    return broken;
+    if (Sprite* barrel = tileAtIfInside(visit.map->layerForId(TmxLayerId::Barrela), tile, true))
+        breakTile(barrel, barrelBreakage, visit.car, world_.getObstacleAndItemsBatch());
 }
 
 } // namespace kart

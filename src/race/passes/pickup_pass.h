@@ -3,10 +3,6 @@
 #include "engine/core/geometry.h"
 #include "race/world/tile_coord.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace kart {
 
 class RaceWorld;
@@ -25,7 +21,6 @@ private:
     bool collideWithTilesUnder(const CarOnMap& visit, const engine::Rect& rect);
     bool takeCoin(const CarOnMap& visit, TileCoord tile);
     void collideWithBarrela(const CarOnMap& visit, TileCoord tile);
-    engine::Sprite* brokenBarrelFor(const engine::Sprite* barrel);
 
     RaceWorld& world_;
     TileCoords tiles_;

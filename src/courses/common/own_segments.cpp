@@ -1,0 +1,26 @@
+#include "courses/common/own_segments.h"
+
+#include "race/passes/segment_gathering.h"
+#include "race/world/map_objects.h"
+
+namespace kart {
+
+SegmentTable* OwnSegments::tableFor(std::string_view groupName)
+{
+    return nameContains(groupName, groupTag_) ? &table_ : nullptr;
+}
+
+bool OwnSegments::claim(std::string_view groupName, SegmentInfo* segment) const
+{
+    if (!nameContains(groupName, groupTag_))
+        return false;
+    segment->segmentType = kind_;
+    return true;
+}
+
+void OwnSegments::collect(const SegmentQuery& query, FoundSegments& found) const
+{
+    collectCollideSegments(query, table_, found);
+}
+
+} // namespace kart
