@@ -2,6 +2,7 @@
 
 #include "bake/core/error.h"
 #include "bake/core/text.h"
+#include "bake/pictures/surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,13 +13,7 @@
 namespace bake {
 namespace {
 
-template <auto destroy>
-struct Destroyer {
-    void operator()(auto* object) const { destroy(object); }
-};
 using Document = std::unique_ptr<RsvgHandle, Destroyer<g_object_unref>>;
-using Surface = std::unique_ptr<cairo_surface_t, Destroyer<cairo_surface_destroy>>;
-using Canvas = std::unique_ptr<cairo_t, Destroyer<cairo_destroy>>;
 
 [[noreturn]] void fail(const Path& file, GError* error)
 {
@@ -64,29 +59,6 @@ std::string withPrefixedIds(std::string text, const std::string& prefix)
     for (const std::string opening : {" id=\"", "href=\"#", "url(#"})
         replaceAll(text, opening, opening + prefix);
     return text;
-}
-
-Pixel unpremultiplied(std::uint32_t argb)
-{
-    const std::uint32_t alpha = argb >> 24;
-    if (alpha == 0)
-        return {};
-    const auto channel = [&](int shift) {
-        return static_cast<std::uint8_t>((((argb >> shift) & 0xFF) * 255 + alpha / 2) / alpha);
-    };
-    return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
-}
-
-Image toImage(cairo_surface_t* surface)
-{
-    cairo_surface_flush(surface);
-    Image image(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
-    const unsigned char* row = cairo_image_surface_get_data(surface);
-    for (int y = 0; y < image.height(); ++y, row += cairo_image_surface_get_stride(surface)) {
-        for (int x = 0; x < image.width(); ++x)
-            image.at(x, y) = unpremultiplied(reinterpret_cast<const std::uint32_t*>(row)[x]);
-    }
-    return image;
 }
 
 } // namespace
@@ -139,10 +111,10 @@ Image Svg::render() const
     if (std::min(box.width, box.height) < 1 || std::max(box.width, box.height) > maxImageSide)
         throw Error(origin, fmt::format("needs a width and a height of 1 to {} pixels", maxImageSide));
 
-    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
+    const Surface surface = makeSurface(
                                                      static_cast<int>(std::lround(box.width)),
-                                                     static_cast<int>(std::lround(box.height))));
-    const Canvas canvas(cairo_create(surface.get()));
+                                                     static_cast<int>(std::lround(box.height)));
+    const Context canvas(cairo_create(surface.get()));
     GError* error = nullptr;
     if (rsvg_handle_render_document(document.get(), canvas.get(), &box, &error) == FALSE)
         fail(origin, error);

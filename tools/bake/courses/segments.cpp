@@ -1,0 +1,205 @@
+#include "bake/courses/map_steps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace bake {
+namespace {
+
+/// No jump clears a rail.
+constexpr int railHeight = 99;
+/// Lines that span the road reach this many lanes beyond it, for a kart that hangs over the edge.
+constexpr double overhang = 2;
+
+/// A kart's footprint is about three tiles long and one lane wide.
+constexpr double surfaceLineSpacing = 2;
+constexpr double surfaceInset = 1.5;
+constexpr double surfaceSideInset = 0.3;
+
+Properties withHeight(double height)
+{
+    return {{"h", fmt::format("{:g}", height)}};
+}
+
+struct Rail {
+    Point from;
+    Point to;
+
+    double gradient() const { return (to.y - from.y) / (to.x - from.x); }
+};
+
+/// A block that stands against a rail lifts it, since a kart on top is that much higher on the map.
+double railLift(const Terrain& terrain, Side side, double x)
+{
+    for (const Feature& block : terrain.blocks()) {
+        if (block.along.holds(x) && block.touches(side))
+            return block.height;
+    }
+    return 0;
+}
+
+/// Pieces in one line are joined: a kart that touched two would be pushed twice.
+std::vector<Rail> railsOf(const Terrain& terrain, Side side)
+{
+    std::vector<Rail> rails;
+    const auto add = [&](Rail rail) {
+        if (!rails.empty() && rails.back().to == rail.from && rails.back().gradient() == rail.gradient())
+            rails.back().to = rail.to;
+        else if (rail.from != rail.to)
+            rails.push_back(rail);
+    };
+    for (const Stretch& stretch : terrain.stretches()) {
+        const auto& [along, first, last] = stretch;
+        if (stretch.isRamp() || !terrain.hasRail(side, along.middle()))
+            continue;
+        const double level = first.level() + railLift(terrain, side, along.middle());
+        const Point from = terrain.project(along.from, first.edge(side), level);
+        add({terrain.project(along.from, terrain.sectionBefore(along.from).edge(side), level), from});
+        add({from, terrain.project(along.to, last.edge(side), level)});
+    }
+    return rails;
+}
+
+void addRails(const Terrain& terrain, Side side, TiledMap& map)
+{
+    for (Rail rail : railsOf(terrain, side)) {
+        const double gradient = rail.gradient();
+        rail.from.x = std::max(rail.from.x, 0.0);
+        rail.to.x = std::min<double>(rail.to.x, map.columns);
+        if (rail.from.x >= rail.to.x)
+            continue;
+        // A flipped wall pushes down or left. Brushing along the far rail is not to throw a kart back.
+        const bool isFlipped = side == Side::Near ? gradient > 0 : gradient <= 0;
+        const char* flippedGroup = gradient == 0 ? "collision_flip_no_bounce" : "collision_flip";
+        map.addPolyline(isFlipped ? flippedGroup : "collision", {rail.from, rail.to}, withHeight(railHeight));
+    }
+}
+
+/// The face that a kart meets, and above it the edge that it lands behind.
+void addRiser(const Polyline& foot, double roadHeight, int steps, TiledMap& map)
+{
+    Properties properties = withHeight(roadHeight + steps);
+    map.addPolyline("collision_flip", foot, properties);
+    properties["b"] = fmt::format("{:g}", roadHeight);
+    map.addPolyline("fall_flip", {foot[0].raised(steps), foot[1].raised(steps)}, properties);
+}
+
+/// A wall at the foot, and above it the edge that a kart falls from. That edge names the steps fallen.
+void addLedge(const Polyline& foot, double roadHeight, int steps, const std::string& suffix, TiledMap& map)
+{
+    map.addPolyline("collision" + suffix, foot, withHeight(roadHeight + steps));
+    map.addPolyline("fall" + suffix, {foot[0].raised(steps), foot[1].raised(steps)}, withHeight(steps));
+}
+
+void addBlock(const Terrain& terrain, const Feature& block, TiledMap& map)
+{
+    const auto isAtRail = [&](Side side) {
+        return block.touches(side) && terrain.hasRail(side, block.along.middle());
+    };
+    const Polyline foot = terrain.corners(block, block.road.level());
+    addRiser({foot[3], foot[0]}, block.road.height, block.height, map);
+    addLedge({foot[2], foot[1]}, block.road.height, block.height, "", map);
+    if (!isAtRail(Side::Near))
+        addLedge({foot[0], foot[1]}, block.road.height, block.height, "_flip", map);
+    if (!isAtRail(Side::Far))
+        addLedge({foot[3], foot[2]}, block.road.height, block.height, "", map);
+}
+
+void addStepsAndDrops(const Terrain& terrain, TiledMap& map)
+{
+    for (const Stretch& stretch : terrain.stretches()) {
+        const double x = stretch.along.from;
+        const Section before = terrain.sectionBefore(x);
+        const Section& after = stretch.first;
+        const int rise = static_cast<int>(std::lround(after.height - before.height));
+        const Span lanes = after.lanes.grown(overhang);
+        if (rise > 0)
+            addRiser(lineAcross(terrain, x, lanes, before.level()), before.height, rise, map);
+        else if (rise < 0)
+            addLedge(lineAcross(terrain, x, lanes, after.level()), after.height, -rise, "", map);
+    }
+}
+
+/// A kart climbs at 45 degrees while it touches a ramp's lines, and takes on each line's height.
+void addRamp(const Terrain& terrain, const Stretch& ramp, TiledMap& map)
+{
+    // In tiles along the road. The lines keep half a kart from the ramp's ends, so that the kart's
+    // middle climbs exactly the ramp. A kart tilts, and its footprint shrinks, at the first line above
+    // height 0: that one must wait until the smaller footprint also reaches the line before.
+    constexpr double halfKart = 0.8;
+    constexpr double secondLine = 0.625;
+    constexpr double spacing = 0.5;
+
+    const double last = std::max(ramp.along.length() - halfKart, halfKart + secondLine);
+    const auto addLine = [&](double run, double height) {
+        const Span lanes = ramp.first.lanes.grown(overhang);
+        map.addPolyline("slope", lineAcross(terrain, ramp.along.from + run, lanes, ramp.first.level() + run),
+                        withHeight(height));
+    };
+    addLine(halfKart, ramp.first.height);
+    const int gaps = static_cast<int>((last - halfKart - secondLine) / spacing);
+    for (int gap = 0; gap < gaps; ++gap)
+        addLine(std::lerp(halfKart + secondLine, last, 1.0 * gap / gaps), std::max(ramp.last.height, 1.0));
+    addLine(last, ramp.last.height);
+}
+
+void addSurface(const Terrain& terrain, const Statement& surface, TiledMap& map)
+{
+    const Area area = terrain.areaOf(surface, 1);
+    const double level = terrain.levelAt(area.along.middle(), area.lanes.middle());
+    const Span along = area.along.grown(-std::min(surfaceInset, area.along.length() / 2));
+    const Span lanes = area.lanes.grown(-std::min(surfaceSideInset, area.lanes.length() / 4));
+    const int gaps = static_cast<int>(std::ceil(along.length() / surfaceLineSpacing));
+    for (int gap = 0; gap <= gaps; ++gap) {
+        const double x = along.from + along.length() * gap / std::max(gaps, 1);
+        const Polyline line = lineAcross(terrain, x, lanes, level);
+        if (line[0].x < line[1].x)
+            map.addPolyline(surface.words.front(), line, surface.properties);
+    }
+}
+
+void addLinesAcross(const Terrain& terrain, TiledMap& map)
+{
+    for (const Statement& across : terrain.plan().all("across")) {
+        const double x = across.number(1);
+        const Span lanes = terrain.lanesOf(across, 2, x);
+        terrain.requireInMap(across, {{x, x}, lanes});
+        map.addPolyline(across.words.front(), lineAcross(terrain, x, lanes, terrain.levelAt(x, lanes.middle())),
+                        across.properties);
+    }
+    for (const Statement& goal : terrain.plan().all("goal")) {
+        const Section road = terrain.sectionAt(goal.number(0));
+        terrain.requireInMap(goal, {{goal.number(0), goal.number(0)}, road.lanes});
+        // As far out as a kart can be: one that has fallen drives on over nothing for a while.
+        const Span lanes = road.lanes.grown(4 * overhang);
+        map.addPolyline("goal", lineAcross(terrain, goal.number(0), lanes, road.level()));
+    }
+}
+
+} // namespace
+
+Polyline lineAcross(const Terrain& terrain, double x, Span lanes, double level)
+{
+    const double column = terrain.project(x, 0, level).x;
+    return {terrain.project(x, std::min(lanes.to, column), level),
+            terrain.project(x, std::max(lanes.from, column - terrain.plan().length()), level)};
+}
+
+void addSegments(const Terrain& terrain, TiledMap& map)
+{
+    for (const Side side : bothSides)
+        addRails(terrain, side, map);
+    for (const Feature& block : terrain.blocks())
+        addBlock(terrain, block, map);
+    addStepsAndDrops(terrain, map);
+    for (const Stretch& stretch : terrain.stretches()) {
+        if (stretch.isRamp())
+            addRamp(terrain, stretch, map);
+    }
+    for (const Statement& surface : terrain.plan().all("surface"))
+        addSurface(terrain, surface, map);
+    addLinesAcross(terrain, map);
+}
+
+} // namespace bake
