@@ -1,5 +1,6 @@
 #include "bake/core/copy_jobs.h"
 #include "bake/core/runner.h"
+#include "bake/courses/course_jobs.h"
 #include "bake/pictures/contact_sheet.h"
 #include "bake/pictures/picture_jobs.h"
 
@@ -15,6 +16,7 @@ constexpr const char* usage = "usage: kartwheel-bake CONTENT ASSETS\n"
 Jobs assetJobs(const Path& content)
 {
     Jobs jobs;
+    addCourseJobs(jobs, content);
     addPictureJobs(jobs, content / "art");
     addCopyJobs(jobs, content / "particles", "Particles");
     addCopyJobs(jobs, content / "shaders", "Shaders");

@@ -102,9 +102,10 @@ void Painter::paint()
     }
     paintRoad(rest);
 
+    paintRails(Side::Far);
     paintBlocks();
     paintPatches();
-    paintRails(terrain_.stretches(), Side::Near, layer(raisedLayer));
+    paintRails(Side::Near);
 }
 
 void Painter::cutInto(TiledMap& map)

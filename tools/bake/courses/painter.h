@@ -49,7 +49,7 @@ private:
     void paintPit(const Feature& pit);
     void outlinePit(const Feature& pit);
     void paintTop(const Stretch& stretch);
-    void paintRails(Stretches stretches, Side side, Canvas& canvas);
+    void paintRails(Side side);
     double underside() const;
 
     // painter_features.cpp

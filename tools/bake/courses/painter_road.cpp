@@ -9,6 +9,8 @@ namespace {
 constexpr double pitDepth = 2;
 /// In lanes: a pit at the road's edge takes the edge's outline with it.
 constexpr double pitOvercut = 0.1;
+/// In tiles: a drop shows no face, so only the shadow beyond it tells of it.
+constexpr double dropShadow = 1;
 
 } // namespace
 
@@ -63,12 +65,14 @@ void Painter::paintRoad(Stretches stretches)
         }
         ground.stroke(edge(stretches, side, true), ink, inkWidth);
     }
-    ground.stroke({edge(stretches, Side::Far, true).back(), edge(stretches, Side::Near, true).back()}, ink, inkWidth);
+    const Point farEnd = edge(stretches, Side::Far, true).back();
+    const Point nearEnd = edge(stretches, Side::Near, true).back();
+    ground.fill(bandAlong(farEnd, nearEnd, {0, dropShadow}), shade);
+    ground.stroke({farEnd, nearEnd}, ink, inkWidth);
     ground.unclip();
 
     for (const Feature& pit : pits)
         outlinePit(pit);
-    paintRails(stretches, Side::Far, ground);
 }
 
 void Painter::paintNearFaces(Stretches stretches)
@@ -156,16 +160,22 @@ void Painter::paintTop(const Stretch& stretch)
     }
 }
 
-void Painter::paintRails(Stretches stretches, Side side, Canvas& canvas)
+void Painter::paintRails(Side side)
 {
     Statements rails = plan_.all("rail");
     std::erase_if(rails, [&](const Statement& rail) { return !concerns(rail, side); });
     if (rails.empty() || rails.back().words.size() < 2)
         return;
-    for (const Stretch& stretch : stretches) {
+    Canvas& canvas = layer(raisedLayer);
+    for (const Stretch& stretch : terrain_.stretches()) {
         if (terrain_.hasRail(side, stretch.along.middle()))
             paintStrip(canvas, edge({&stretch, 1}, side, true), rails.back());
+        // The road before a drop hides the beginning of the far rail after it.
+        const auto& [along, first, last] = stretch;
+        if (const double fall = last.level() - terrain_.sectionAt(along.to).level(); side == Side::Far && fall > 0)
+            canvas.clipOut(terrain_.corners({{along.to - 2 * fall, along.to}, last.lanes}, last.level()));
     }
+    canvas.unclip();
 }
 
 } // namespace bake

@@ -1,5 +1,6 @@
 #include "bake/courses/map_steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <random>
@@ -58,7 +59,9 @@ public:
                 const double distance = std::lerp(away.from, away.to, share());
                 const std::string& picture = statement.words[2 + random() % (statement.words.size() - 2)];
                 const Point edge = edgeAt(side, column);
-                addProp(statement, picture, edge.raised(side == Side::Far ? distance : -distance), 0);
+                const Point spot = edge.raised(side == Side::Far ? distance : -distance);
+                if (side == Side::Near || !isBehindRaisedRoad(spot))
+                    addProp(statement, picture, spot, 0);
             }
         }
     }
@@ -150,6 +153,17 @@ private:
     double heightAt(const Place& place) const
     {
         return terrain_.levelAt(place.x, place.lane) - terrain_.sectionAt(place.x).base;
+    }
+
+    /// The road is flat scenery and cannot hide a prop, which would seem to stand on it.
+    bool isBehindRaisedRoad(Point spot) const
+    {
+        return std::ranges::any_of(terrain_.stretches(), [&](const Stretch& stretch) {
+            const auto& [along, first, last] = stretch;
+            const Point left = terrain_.project(along.from, first.lanes.to, first.level());
+            const Point right = terrain_.project(along.to, last.lanes.to, last.level());
+            return last.height > 0 && spot.y < right.y && Span{left.x, right.x}.grown(last.height).holds(spot.x);
+        });
     }
 
     /// Where the foot of the road's edge crosses a column.

@@ -3,6 +3,7 @@
 #include "bake/pictures/surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace bake {
@@ -28,6 +29,28 @@ bool isRuleLayer(const TileLayer& layer)
     return layer.name.starts_with("height") || layer.name == "vertexZ";
 }
 
+struct Sprite {
+    Tile tile;
+    Point corner;
+    double depth = 0;
+};
+
+double depthOf(const Properties& properties, double row)
+{
+    const auto fixed = properties.find("cc_vertexz");
+    return fixed == properties.end() || fixed->second == "automatic" ? -(row + 1) : std::stod(fixed->second);
+}
+
+void addObjects(const TiledMap& map, int left, std::vector<Sprite>& sprites)
+{
+    for (const ObjectGroup& group : map.groups) {
+        for (const auto& [position, size, points, tile, properties] : group.objects) {
+            if (tile)
+                sprites.push_back({tile, {left + position.x, position.y}, depthOf(properties, position.y)});
+        }
+    }
+}
+
 /// Draws maps onto one page, in points, with y downward from the maps' floor.
 class Page {
 public:
@@ -48,17 +71,26 @@ public:
         cairo_clip(cairo());
         cairo_translate(cairo(), -firstColumn * tileSide, rows.to * tileSide);
         drawBackdrop(firstColumn);
-        for (const auto pass : {&Page::drawLayers, &Page::drawPictures, &Page::drawNotes}) {
-            cairo_save(cairo());
-            int column = 0;
-            for (const size_t index : chain) {
-                const BakedMap& map = course_.maps[index];
-                if (column < firstColumn + columns_ && column + map.tiles.columns > firstColumn)
-                    (this->*pass)(map);
-                cairo_translate(cairo(), map.tiles.columns * tileSide, 0);
-                column += map.tiles.columns;
+
+        std::vector<std::pair<const BakedMap*, int>> shown;
+        std::vector<Sprite> sprites;
+        int column = 0;
+        for (const size_t index : chain) {
+            const BakedMap& map = course_.maps[index];
+            if (column < firstColumn + columns_ && column + map.tiles.columns > firstColumn) {
+                shown.emplace_back(&map, column);
+                addTiles(map.tiles, column, sprites);
+                addObjects(map.tiles, column, sprites);
             }
-            cairo_restore(cairo());
+            column += map.tiles.columns;
+        }
+        std::ranges::stable_sort(sprites, {}, &Sprite::depth);
+        for (const Sprite& sprite : sprites)
+            drawSprite(sprite);
+        for (const auto& [map, left] : shown) {
+            cairo_translate(cairo(), left * tileSide, 0);
+            drawNotes(*map);
+            cairo_translate(cairo(), -left * tileSide, 0);
         }
         cairo_restore(cairo());
         cairo_translate(cairo(), 0, rows.length() * tileSide);
@@ -91,40 +123,36 @@ private:
         }
     }
 
-    void drawTile(Tile tile, Point corner, bool isOffset)
+    void addTiles(const TiledMap& map, int left, std::vector<Sprite>& sprites) const
     {
-        const Tileset& set = course_.tilesets[tile.tileset];
-        const int left = static_cast<int>(corner.x * tileSide) + (isOffset ? set.offsetX : 0);
-        const int top = static_cast<int>(-corner.y * tileSide) - set.tileHeight + (isOffset ? set.offsetY : 0);
-        cairo_set_source_surface(cairo(), surfaceOf(set.image->pixels), left - tile.index % set.columns() * set.tileWidth,
-                                 top - tile.index / set.columns() * set.tileHeight);
-        cairo_pattern_set_filter(cairo_get_source(cairo()), CAIRO_FILTER_BILINEAR);
-        cairo_rectangle(cairo(), left, top, set.tileWidth, set.tileHeight);
-        cairo_fill(cairo());
-    }
-
-    void drawLayers(const BakedMap& map)
-    {
-        for (const TileLayer& layer : map.tiles.layers) {
+        for (const TileLayer& layer : map.layers) {
             if (isRuleLayer(layer) && !(showsRules_ && layer.name == "height"))
                 continue;
-            for (int row = map.tiles.rows - 1; row >= 0; --row) {
-                for (int column = 0; column < map.tiles.columns; ++column) {
-                    if (const Tile tile = layer.rows[row][column])
-                        drawTile(tile, {1.0 * column, 1.0 * row}, true);
+            for (int row = 0; row < map.rows; ++row) {
+                const double depth = isRuleLayer(layer) ? 0 : depthOf(layer.properties, row);
+                for (int column = 0; column < map.columns; ++column) {
+                    const Tile tile = layer.rows[row][column];
+                    if (!tile)
+                        continue;
+                    const Tileset& set = course_.tilesets[tile.tileset];
+                    const Point corner = {left + column + 1.0 * set.offsetX / tileSide, row - 1.0 * set.offsetY / tileSide};
+                    sprites.push_back({tile, corner, depth});
                 }
             }
         }
     }
 
-    void drawPictures(const BakedMap& map)
+    void drawSprite(const Sprite& sprite)
     {
-        std::vector<MapObject> pictures;
-        for (const ObjectGroup& group : map.tiles.groups)
-            std::ranges::copy_if(group.objects, std::back_inserter(pictures), [](const MapObject& object) { return bool(object.tile); });
-        std::ranges::stable_sort(pictures, std::greater(), [](const MapObject& object) { return object.position.y; });
-        for (const MapObject& picture : pictures)
-            drawTile(picture.tile, picture.position, false);
+        const Tile tile = sprite.tile;
+        const Tileset& set = course_.tilesets[tile.tileset];
+        const double left = std::round(sprite.corner.x * tileSide);
+        const double top = std::round(-sprite.corner.y * tileSide) - set.tileHeight;
+        cairo_set_source_surface(cairo(), surfaceOf(set.image->pixels), left - tile.index % set.columns() * set.tileWidth,
+                                 top - tile.index / set.columns() * set.tileHeight);
+        cairo_pattern_set_filter(cairo_get_source(cairo()), CAIRO_FILTER_BILINEAR);
+        cairo_rectangle(cairo(), left, top, set.tileWidth, set.tileHeight);
+        cairo_fill(cairo());
     }
 
     void drawNotes(const BakedMap& map)
