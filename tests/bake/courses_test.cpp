@@ -91,7 +91,8 @@ TEST(CourseBaker, RefusesAFaultyPlanAndNamesItsLine)
         {"block 20..30 2..8 +jump\ntiles item plain 29:7", ":13:", "no kart could take the coin"},
     };
     for (const auto& test : cases) {
-        EXPECT_THAT(faultOf(test.mapA, test.chain), AllOf(HasSubstr(std::string("test.plan") + test.line), HasSubstr(test.problem)))
+        EXPECT_THAT(faultOf(test.mapA, test.chain),
+                    AllOf(HasSubstr(std::string("test.plan") + test.line), HasSubstr(test.problem)))
             << test.mapA;
     }
 }
@@ -102,8 +103,8 @@ TEST(CourseBaker, ABlockHasWallsAtItsFootAndHeightsAndEdgesOnItsTop)
 
     EXPECT_THAT(linesOf(map, "collision_flip"),
                 ElementsAre(Polyline{spot(20, 7), spot(20, 3)}, Polyline{spot(20, 3), spot(30, 3)}));
-    EXPECT_THAT(linesOf(map, "fall"),
-                ElementsAre(Polyline{spot(30, 7, 1), spot(30, 3, 1)}, Polyline{spot(20, 7, 1), spot(30, 7, 1)}));
+    EXPECT_THAT(linesOf(map, "fall"), ElementsAre(Polyline{spot(30, 7, 1), spot(30, 3, 1)},
+                                                  Polyline{spot(20, 7, 1), spot(30, 7, 1)}));
     EXPECT_EQ(heightAt(map, spot(25, 6.5, 1)), 1);
     EXPECT_EQ(heightAt(map, spot(25, 3.5)), -1) << "the near face";
     EXPECT_EQ(heightAt(map, spot(25, 2.5)), 0);
@@ -128,8 +129,8 @@ TEST(CourseBaker, TheNextMapBeginsWhereTheRoadWasLeft)
     const TiledMap& goal = course.maps[2].tiles;
 
     EXPECT_EQ(heightAt(goal, spot(5, 0.5, 4 + 2 + 2)), 2);
-    EXPECT_EQ(linesOf(course.maps[1].tiles, "collision").back().back().y, spot(0, 2, 6).y);
-    EXPECT_EQ(linesOf(goal, "collision").front().front().y, spot(0, 2, 6).y);
+    EXPECT_EQ(linesOf(course.maps[1].tiles, "collision_flip_no_bounce").back().back().y, spot(0, 12, 6).y);
+    EXPECT_EQ(linesOf(goal, "collision_flip_no_bounce").front().front().y, spot(0, 12, 6).y);
 }
 
 TEST(CourseBaker, EqualTilesAreStoredOnceForTheWholeCourse)
