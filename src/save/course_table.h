@@ -45,4 +45,14 @@ constexpr const CourseInfo* findCourse(int number)
     return nullptr;
 }
 
+/// Whether rising from one level to another opens a course.
+constexpr bool opensCourse(int levelBefore, int levelAfter)
+{
+    for (const CourseInfo& course : courseTable) {
+        if (!course.isOpenAt(levelBefore) && course.isOpenAt(levelAfter))
+            return true;
+    }
+    return false;
+}
+
 } // namespace kart

@@ -9,7 +9,7 @@ namespace kart {
 enum class KartParameter { Performance, Weight, Handle, Offroad };
 
 inline constexpr std::array allKartParameters{KartParameter::Performance, KartParameter::Weight,
-                                       KartParameter::Handle, KartParameter::Offroad};
+                                              KartParameter::Handle, KartParameter::Offroad};
 
 /// The parameter's key in the save files.
 constexpr const char* parameterKey(KartParameter parameter)
@@ -38,6 +38,11 @@ private:
         return fields[static_cast<std::size_t>(parameter)];
     }
 };
+
+/// The sprite frames that spell the parameters' names.
+inline constexpr KartParameters<const char*> parameterCaptionFrames{
+    "garage_txt_acceleration_force.png", "garage_txt_weight.png", "garage_txt_handling.png",
+    "garage_txt_offroad.png"};
 
 /// How often the player's kart has made use of each parameter.
 using UsageCounts = KartParameters<unsigned>;

@@ -1,6 +1,7 @@
 #include "engine/scene/stage.h"
 
 #include "engine/actions/action_manager.h"
+#include "engine/core/notification_center.h"
 #include "engine/files/user_defaults.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -79,6 +80,12 @@ void Stage::draw(Renderer& renderer)
     if (const float darkness = scenes_->getDarkness(); darkness > 0)
         renderer.fillView({0, 0, 0, static_cast<std::uint8_t>(255 * darkness)});
     renderer.endFrame();
+}
+
+void Stage::restoreGraphics(Renderer& renderer)
+{
+    renderer.contextRebuilt();
+    service<NotificationCenter>().post(eventComeToForeground);
 }
 
 float Stage::getTimeScale() const

@@ -61,6 +61,8 @@ public:
     /// Actions, per-frame updates, timers, the scene change, and last the release pool.
     void step(float dt);
     void draw(Renderer& renderer);
+    /// For the host, once it has a new graphics context. Posts `eventComeToForeground`.
+    void restoreGraphics(Renderer& renderer);
     /// The time that the latest step was given, before the time scale.
     float getDeltaTime() const { return deltaTime_; }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace desktop {
+
+/// A program's options, each of the form `--name VALUE`, and the help that lists them.
+class CommandLine {
+public:
+    /// Stores a value, or answers false when it makes no sense.
+    using Reader = std::function<bool(std::string_view value)>;
+
+    void add(std::string name, std::string valueName, std::string help, Reader reader);
+
+    /// Nothing when all is well, else what is wrong, in one line.
+    std::optional<std::string> read(std::span<const char* const> arguments);
+    bool isHelpWanted() const { return isHelpWanted_; }
+    /// One line an option.
+    std::string describeOptions() const;
+
+private:
+    struct Option {
+        std::string name;
+        std::string valueName;
+        std::string help;
+        Reader reader;
+    };
+
+    std::vector<Option> options_;
+    bool isHelpWanted_ = false;
+};
+
+CommandLine::Reader readText(std::string& text);
+CommandLine::Reader readNumber(int& number, int least, int most);
+/// "1136x640"
+CommandLine::Reader readSize(engine::Size& size);
+
+} // namespace desktop

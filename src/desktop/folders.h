@@ -1,0 +1,18 @@
+#pragma once
+
+#include "desktop/command_line.h"
+#include "engine/core/result.h"
+#include "engine/scene/stage.h"
+
+namespace desktop {
+
+/// Offers `--assets`, `--save-dir` and `--size`. The assets are at first those beside the program.
+void addStageOptions(CommandLine& commandLine, engine::StageConfig& config, const std::string& defaultSaves);
+
+/// The game's folder in the user's data directory.
+std::string userSaveDir();
+
+/// Checks that the assets are there, makes the save folder, and turns both paths into full ones.
+engine::Result<void> prepareFolders(engine::StageConfig& config);
+
+} // namespace desktop

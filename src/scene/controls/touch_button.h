@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/layer.h"
+#include "scene/controls/controller_events.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace kart {
+
+/// The depth of everything that lies over the race: the controls and the HUD.
+constexpr float controlsDepth = 110;
+constexpr std::uint8_t controlsOpacity = 204;
+
+/// A widget of the controller. It matches touches by place alone, and does not remember which finger
+/// pressed it. Its pictures live in another node, so it keeps their visibility in step by hand.
+///
+/// It listens to nothing by itself: its `ControllerLayer` passes the touches on.
+class TouchButton : public engine::Layer {
+public:
+    void setIsTouchEnable(bool enabled) { setTouchEnabled(enabled); }
+    /// Releases the widget; with `onlyIfOutside`, only when none of the touches is on it.
+    virtual void forceInActiveIfNotContainsPoint(engine::Touches touches, bool onlyIfOutside) = 0;
+
+protected:
+    /// The two looks of one button.
+    struct Pictures {
+        /// Without `pressedPicture`, a darkened copy stands in.
+        void set(engine::Sprite* normalPicture, engine::Sprite* pressedPicture, Node& parent);
+        void show(bool isPressed) const;
+
+        engine::Ref<engine::Sprite> normal;
+        engine::Ref<engine::Sprite> pressed;
+    };
+};
+
+} // namespace kart

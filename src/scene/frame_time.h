@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/globals.h"
+
+#include <algorithm>
+
+namespace kart {
+
+/// The time that the race steps by. A slow frame slows the race down instead of letting karts leap.
+inline float cappedFrameTime(float dt)
+{
+    return std::min(dt, isOldPlatform() ? 0.08F : 0.04F);
+}
+
+} // namespace kart

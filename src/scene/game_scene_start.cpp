@@ -1,0 +1,180 @@
+#include "scene/game_scene.h"
+
+#include "app/sound.h"
+#include "engine/actions/actions.h"
+#include "engine/render/sprite_batch.h"
+#include "engine/scene/stage.h"
+#include "save/player_status.h"
+#include "save/saved_progress.h"
+#include "scene/controls/race_controls.h"
+#include "scene/frame_time.h"
+#include "scene/hud/dimmer.h"
+#include "scene/hud/ranking_navi_node.h"
+#include "toolkit/actions/schedule.h"
+#include "toolkit/layout.h"
+#include "toolkit/widgets/score_label.h"
+
+using namespace engine;
+
+namespace kart {
+namespace {
+
+constexpr const char* previewTimer = "preview";
+constexpr const char* countDownTimer = "countDown";
+constexpr const char* countDownCameraTimer = "followCamera";
+
+constexpr float dialogDepth = controlsDepth + 1;
+constexpr float countDownDepth = 20;
+constexpr float zoomOutSeconds = 2;
+
+float lastFrameTime()
+{
+    return std::min(Stage::get().getDeltaTime(), 0.04F);
+}
+
+} // namespace
+
+void GameScene::preview()
+{
+    camera_.goToPreviewStart();
+    // Up and down first, since a course that climbs may have no map at the height where the camera starts.
+    camera_.cameraFollowY(lastFrameTime());
+    updateMapVisivlity();
+
+    if (PlayerStatus::getInstance()->isFirstPlay)
+        showHelp();
+    else
+        startPreviewPan();
+}
+
+void GameScene::showHelp()
+{
+    Sprite* picture = Sprite::createFromFile("help.png");
+    picture->setPosition(winSize().center() - xys(0, 60));
+    HelpLayer* help = HelpLayer::create(picture, false);
+    help->setDelegate(this);
+    help->setVertexZ(dialogDepth);
+    help->show();
+    addChild(help);
+
+    overlayLayer_->dim(dialogDepth - 1);
+    setTouchEnabled(false);
+    setBackKeyEnabled(false);
+}
+
+void GameScene::onHelpLayerMenuDismiss(HelpLayer* layer)
+{
+    startPreviewPan();
+    overlayLayer_->lift();
+    layer->removeFromParent();
+    Sound::getInstance()->effect(EffectName::Button);
+    PlayerStatus::getInstance()->isFirstPlay = false;
+    progress::finishFirstPlay();
+}
+
+void GameScene::startPreviewPan()
+{
+    schedule(previewTimer, [this](float dt) { updatePreview(dt); });
+    setTouchEnabled(true);
+    setPauseAndRetryOffered(true);
+}
+
+void GameScene::updatePreview(float dt)
+{
+    if (followCameraTarget(cappedFrameTime(dt)) <= 1)
+        previewFinished();
+}
+
+void GameScene::previewFinished()
+{
+    camera_.setMode(RaceCamera::Mode::Countdown);
+    unschedule(previewTimer);
+
+    ControllerSelectionLayer* choice = ControllerSelectionLayer::create();
+    choice->setVertexZ(dialogDepth);
+    choice->setDelegate(this);
+    choice->setVisible(false);
+    addChild(choice);
+    choice->runAction(CallFunc::create([choice] { choice->show(); }));
+    overlayLayer_->fadeIn(dialogDepth);
+}
+
+void GameScene::onControllerSelectionLayerShow(ControllerSelectionLayer* /*layer*/)
+{
+    setPauseAndRetryEnabled(false);
+}
+
+void GameScene::onControllerSelectionLayerDismiss(ControllerSelectionLayer* /*layer*/)
+{
+    setPauseAndRetryEnabled(true);
+}
+
+void GameScene::onControllerSelectionLayerClickMenu(ControllerSelectionLayer* layer,
+                                                    ControllerSelectionLayerMenuTag tag)
+{
+    Sound::getInstance()->effect(EffectName::Button);
+    layer->removeFromParent();
+    controllerType =
+        tag == ControllerSelectionLayerMenuTag::SchemeA ? ControllerType::Stick : ControllerType::Pedals;
+    controls_ = make<RaceControls>(controllerType, *controlsBatch_, this);
+    addChild(controls_);
+    countDownStart();
+}
+
+void GameScene::countDownStart()
+{
+    camera_.setMode(RaceCamera::Mode::Countdown);
+    countDownCount_ = 4;
+    addCountDownLabel();
+    overlayLayer_->lift();
+    controllerEnable();
+    runAction(Schedule::create(countDownTimer, [this](float) { countDown(); }, this,
+                               {.interval = 0.9F, .delay = 0.5F}));
+
+    followCameraTarget(lastFrameTime());
+    Node* course = getScalableNode();
+    runAction(Tween::create(zoomOutSeconds, course->getScale(), camera_.getMinZoomScale(),
+                            [course](float scale) { course->setScale(scale); }));
+    schedule(countDownCameraTimer, [this](float dt) {
+        followCameraTarget(dt);
+        rankingNaviNode_->update(dt);
+    });
+    rankingNaviNode_->setVisible(false);
+}
+
+void GameScene::addCountDownLabel()
+{
+    removeChild(countDownLabel_);
+    countDownLabel_ = place(*this, ScoreLabel::create("number.png"), winSize().center());
+    countDownLabel_->setFormat("%d");
+    countDownLabel_->setScale(2);
+    countDownLabel_->setVertexZ(countDownDepth);
+    countDownLabel_->setVisible(false);
+}
+
+void GameScene::countDown()
+{
+    if (--countDownCount_ > 0) {
+        countDownLabel_->update(countDownCount_);
+        countDownLabel_->setVisible(true);
+        Sound::getInstance()->effect(EffectName::Countdown);
+        return;
+    }
+    camera_.setMode(RaceCamera::Mode::Race);
+    removeChild(std::exchange(countDownLabel_, nullptr));
+    unschedule(countDownTimer);
+    unschedule(countDownCameraTimer);
+    rankingNaviNode_->setVisible(true);
+    raceStart();
+}
+
+void GameScene::raceStart()
+{
+    Sound::getInstance()->stopAllSounds();
+    Sound::getInstance()->bgm(SoundName::Race, true);
+    scheduleUpdate();
+    PlayerStatus::getInstance()->isRacing = true;
+    PlayerStatus::getInstance()->isGoalReached = false;
+}
+
+} // namespace kart
