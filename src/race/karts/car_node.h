@@ -198,11 +198,11 @@ private:
     };
 
     struct AuraLift {
-        float secondsLeft = 0;
-        float secondsOnAura = 0;
-        float velocity = 0;
-        float height = 0; ///< it lifts no higher
-        bool isRunning = false;
+        float auraDelta = 0;   ///< seconds left
+        float multValAura = 0; ///< seconds spent on the aura; the lift grows with them
+        float auraVelocity = 0;
+        float auraHeight = 0; ///< it lifts no higher
+        bool wasAura = false;
     };
 
     static constexpr float trembleClockStart = 5;
@@ -265,7 +265,7 @@ private:
     /// The speed strips and brake strips in effect.
     std::vector<engine::Ref<SegmentInfo>> activeSegments_;
     std::vector<StuckObject*> stuckObjects_;
-    AuraLift aura_;
+    AuraLift lift_;
     float multValFall_ = 0;  ///< share of the fall velocity
     float nitroMultVal_ = 0; ///< how much faster time runs for a boosting car
     float jumpWaitTime_ = 0;

@@ -96,7 +96,7 @@ void CarNode::landing()
     isFallByWall = isFallFromBlock = isFallFromSlope = isSlope = false;
     isAirByAura = isHighJump = isJump = isAir = false;
     jumpWaitTime_ = restAfterLanding;
-    aura_.secondsOnAura = 0;
+    lift_.multValAura = 0;
 }
 
 void CarNode::addStuckObject(StuckObject* object)

@@ -162,8 +162,8 @@ void CarNode::rise(float dt)
 {
     if (isAura) {
         const float burden = powerStatic.weight > 1 ? powerStatic.weight * 0.5F : 0.5F;
-        moveBy(carSprite, {0, dt * (aura_.velocity / burden * aura_.secondsOnAura)});
-        if (const float excess = std::max(getBodyHeight(), 0.0F) - aura_.height; excess > 0)
+        moveBy(carSprite, {0, dt * (lift_.auraVelocity / burden * lift_.multValAura)});
+        if (const float excess = std::max(getBodyHeight(), 0.0F) - lift_.auraHeight; excess > 0)
             moveBy(carSprite, {0, -excess});
     } else if (isHighJump || isJump) {
         Fade& push = isHighJump ? highJumpTween_ : jumpTween_;

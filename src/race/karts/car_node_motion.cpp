@@ -189,8 +189,8 @@ void CarNode::tickAura(float t)
 {
     if (!isAura)
         return;
-    runDown(aura_.secondsLeft, t);
-    isAura = aura_.isRunning = aura_.secondsLeft > 0;
+    runDown(lift_.auraDelta, t);
+    isAura = lift_.wasAura = lift_.auraDelta > 0;
     if (!isAura && isPlayerKart())
         Sound::getInstance()->stopEffect(EffectName::Aura);
 }

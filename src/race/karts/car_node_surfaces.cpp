@@ -72,15 +72,15 @@ void CarNode::tremble()
 
 void CarNode::aura(const SegmentInfo* segment)
 {
-    if (!aura_.isRunning && isPlayerKart())
+    if (!lift_.wasAura && isPlayerKart())
         playOnScreen(EffectName::Aura);
     isAirByAura = isAir = isAura = true;
     isHighJump = isJump = false;
     restartFall();
-    aura_.secondsLeft = powerStatic.weight > 1 ? auraSeconds / powerStatic.weight : auraSeconds;
-    aura_.secondsOnAura += cappedFrameTime();
-    aura_.velocity = segment->auraVelocity;
-    aura_.height = segment->auraHeight;
+    lift_.auraDelta = powerStatic.weight > 1 ? auraSeconds / powerStatic.weight : auraSeconds;
+    lift_.multValAura += cappedFrameTime();
+    lift_.auraVelocity = segment->auraVelocity;
+    lift_.auraHeight = segment->auraHeight;
 }
 
 void CarNode::speed(SegmentInfo* segment)

@@ -48,41 +48,46 @@ constexpr PartSlot slots[] = {
 struct PartLook {
     KartPart part;
     std::string_view itemCode;
-    /// The frame is "racingkart_<picture>.png"; those of an animation end in "_0", "_1" and so on.
-    std::string_view picture;
-    int animationFrames = 0;
+    /// Several make an animation.
+    std::array<std::string_view, 3> frames;
     /// In place of the slot's.
     std::optional<Point> offset{};
     std::optional<int> zOrder{};
     bool isRainbow = false;
 };
 
+// clang-format off
 constexpr PartLook looks[] = {
-    {EngineFar, "engine1", "muffler_thick_back", 0, Point{-5, 30}},
-    {EngineFar, "engine2", "muffler_back"},
-    {EngineNear, "engine1", "muffler_thick_front", 0, Point{10, -2.5F}},
-    {EngineNear, "engine2", "muffler_front", 0, Point{5, 35}},
-    {EngineNear, "engine3", "booster", 0, Point{-22.5F, 15}, 49},
-    {OptionFar, "option3", "wing_patapata_far", 2},
-    {OptionNear, "normal_option", "wing_normal"},
-    {OptionNear, "option1", "wing_darkred"},
-    {OptionNear, "option2", "wing_high_grade"},
-    {OptionNear, "option3", "wing_patapata_near", 2},
-    {TireFar, "normal_tire", "tire_back_normal"},
-    {TireFar, "tire1", "tire_back_studded", 3},
-    {TireFar, "tire2", "tire_back_black"},
-    {TireFar, "tire3", "tire_back_gold"},
-    {TireNear, "normal_tire", "tire_front_normal"},
-    {TireNear, "tire1", "tire_front_studded", 3},
-    {TireNear, "tire2", "tire_front_black"},
-    {TireNear, "tire3", "tire_front_gold"},
-    {Body, "normal_body", "body_normal"},
-    {Body, "body1", "body_darkred"},
-    {Body, "body2", "body_black"},
-    {.part = Body, .itemCode = "body3", .picture = "body_special", .isRainbow = true},
-    {Bumper, "bumper1", "bumper_drill_0", 0, Point{105, 12.5F}},
-    {Bumper, "bumper2", "shield"},
+    {EngineFar, "engine1", {"racingkart_muffler_thick_back.png"}, Point{-5, 30}},
+    {EngineFar, "engine2", {"racingkart_muffler_back.png"}},
+    {EngineNear, "engine1", {"racingkart_muffler_thick_front.png"}, Point{10, -2.5F}},
+    {EngineNear, "engine2", {"racingkart_muffler_front.png"}, Point{5, 35}},
+    {EngineNear, "engine3", {"racingkart_booster.png"}, Point{-22.5F, 15}, 49},
+    {OptionFar, "option3", {"racingkart_wing_patapata_far_0.png", "racingkart_wing_patapata_far_1.png"}},
+    {OptionNear, "normal_option", {"racingkart_wing_normal.png"}},
+    {OptionNear, "option1", {"racingkart_wing_darkred.png"}},
+    {OptionNear, "option2", {"racingkart_wing_high_grade.png"}},
+    {OptionNear, "option3", {"racingkart_wing_patapata_near_0.png", "racingkart_wing_patapata_near_1.png"}},
+    {TireFar, "normal_tire", {"racingkart_tire_back_normal.png"}},
+    {TireFar, "tire1", {"racingkart_tire_back_studded_0.png",
+                        "racingkart_tire_back_studded_1.png",
+                        "racingkart_tire_back_studded_2.png"}},
+    {TireFar, "tire2", {"racingkart_tire_back_black.png"}},
+    {TireFar, "tire3", {"racingkart_tire_back_gold.png"}},
+    {TireNear, "normal_tire", {"racingkart_tire_front_normal.png"}},
+    {TireNear, "tire1", {"racingkart_tire_front_studded_0.png",
+                         "racingkart_tire_front_studded_1.png",
+                         "racingkart_tire_front_studded_2.png"}},
+    {TireNear, "tire2", {"racingkart_tire_front_black.png"}},
+    {TireNear, "tire3", {"racingkart_tire_front_gold.png"}},
+    {Body, "normal_body", {"racingkart_body_normal.png"}},
+    {Body, "body1", {"racingkart_body_darkred.png"}},
+    {Body, "body2", {"racingkart_body_black.png"}},
+    {.part = Body, .itemCode = "body3", .frames = {"racingkart_body_special.png"}, .isRainbow = true},
+    {Bumper, "bumper1", {"racingkart_bumper_drill_0.png"}, Point{105, 12.5F}},
+    {Bumper, "bumper2", {"racingkart_shield.png"}},
 };
+// clang-format on
 
 const PartSlot& slotOf(KartPart part)
 {
@@ -96,29 +101,19 @@ const PartLook* findLook(KartPart part, std::string_view itemCode)
     return look == std::end(looks) ? nullptr : look;
 }
 
-/// At least one; those that no sheet holds are null.
-std::vector<SpriteFrame*> framesOf(const PartLook& look)
-{
-    const std::string stem = "racingkart_" + std::string(look.picture);
-    if (look.animationFrames == 0)
-        return {SpriteFrameCache::get().find(stem + ".png")};
-
-    std::vector<SpriteFrame*> frames;
-    for (int index = 0; index < look.animationFrames; ++index)
-        frames.push_back(SpriteFrameCache::get().find(stem + "_" + std::to_string(index) + ".png"));
-    return frames;
-}
-
-Animation* startAnimation(Sprite* sprite, const PartLook& look, const std::vector<SpriteFrame*>& frames)
+/// Answers the animation, if the look has one.
+Animation* startAnimation(Sprite* sprite, const PartLook& look)
 {
     const auto run = [sprite](Action* endless) {
         sprite->runAction(tagged(partAnimationTag, Speed::create(endless, 1.0F)));
     };
     if (look.isRainbow)
         run(createRainbowTint());
-    if (look.animationFrames == 0)
+    if (look.frames[1].empty())
         return nullptr;
-    Animation* animation = Animation::create(frames, secondsPerFrame);
+
+    const std::vector<std::string_view> names(look.frames.begin(), std::ranges::find(look.frames, ""));
+    Animation* animation = Animation::createFromFrameNames(names, secondsPerFrame);
     run(RepeatForever::create(Animate::create(animation)));
     return animation;
 }
@@ -144,14 +139,14 @@ Animation* applyPartSprites(KartPart part, Sprite* sprite, const Rect& driverBox
     if (look && look->zOrder)
         sprite->setZOrder(*look->zOrder);
 
-    const std::vector<SpriteFrame*> frames = look ? framesOf(*look) : std::vector<SpriteFrame*>{nullptr};
-    sprite->setVisible(frames.front() != nullptr);
-    if (!frames.front()) {
+    const SpriteFrame* frame = look ? SpriteFrameCache::get().find(look->frames.front()) : nullptr;
+    sprite->setVisible(frame != nullptr);
+    if (!frame) {
         sprite->setTextureRect({});
         return nullptr;
     }
-    sprite->setFrame(frames.front());
-    return startAnimation(sprite, *look, frames);
+    sprite->setFrame(frame);
+    return startAnimation(sprite, *look);
 }
 
 Action* createRainbowTint()

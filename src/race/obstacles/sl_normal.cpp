@@ -93,6 +93,7 @@ void SLNormal::createRod()
     carSprite->getParent()->addChild(rod_);
     onCreatedRod(rod_);
     rodOrigin_ = rod_->getPosition() - carSprite->getPosition();
+    rotateRod();
 }
 
 void SLNormal::updateRod()
@@ -100,11 +101,15 @@ void SLNormal::updateRod()
     const float frameX = carSprite->getTextureRect().minX();
     if (frameX != std::exchange(lastFrameX_, frameX))
         rodAngle_ = std::fmod(rodAngle_ + crankDegreesPerFrame, 360.0F);
-
-    const Point crank = unitVector(toRadians(-getHeading() * rodAngle_)) * crankRadius;
-    rod_->setPosition(carSprite->getPosition() + rodOrigin_ + crank);
+    rotateRod();
     rod_->setVertexZ(carSprite->getVertexZ());
     rod_->setVisible(carSprite->isVisible());
+}
+
+void SLNormal::rotateRod()
+{
+    const Point crank = unitVector(toRadians(-getHeading() * rodAngle_)) * crankRadius;
+    rod_->setPosition(carSprite->getPosition() + rodOrigin_ + crank);
 }
 
 void SLNormal::removeRod()

@@ -27,6 +27,7 @@ private:
     void reborn() override;
     void createRod();
     void updateRod();
+    void rotateRod();
     void removeRod();
     bool dustCheck() const;
 
