@@ -1,0 +1,72 @@
+#include "engine/core/value.h"
+#include "race/obstacles/iron_ball2.h"
+#include "race/obstacles/obstacle_fixture.h"
+
+namespace kart {
+namespace {
+
+using namespace engine;
+
+class IronBallTest : public support::ObstacleFixture, public IronBallCrashDelegate {
+protected:
+    Ref<IronBall2> startWithBall(const Dictionary& properties)
+    {
+        landings = 0;
+        const support::TestMap map = road(600).thing("obstacle", {1600, 0}, "iron_ball.png", {234, 235});
+        Ref<IronBall2> ball = startWith<IronBall2>(map, [&](IronBall2& made) {
+            made.isAutoDrive = true;
+            made.adjustValForYPosition = 75;
+            made.crashDelegate = this;
+            made.playerNode = RaceWorld::getInstance()->getPlayer();
+            made.setProperty(properties);
+        });
+        ball->createChains();
+        return ball;
+    }
+
+    void IronBallCrashDelegate_onCrash(IronBall* /*ball*/) override { ++landings; }
+
+    int landings = 0;
+};
+
+TEST_F(IronBallTest, OnceSeenItRisesFollowsDropsAndRisesAgainAfterItsRest)
+{
+    const struct {
+        Dictionary properties;
+        float rest;
+    } cases[] = {{{}, 1}, {{{"deay", "0.25"}}, 0.25F}};
+    for (const auto& row : cases) {
+        const Ref<IronBall2> ball = startWithBall(row.properties);
+        EXPECT_FALSE(runUntil([&] { return ball->isAir; }, 2));
+
+        race().input = fullThrottle;
+        float peak = 0;
+        ASSERT_TRUE(runUntil([&] {
+            peak = std::max(peak, ball->jumpHeight);
+            return landings == 1;
+        }));
+        EXPECT_GT(peak, 0.7F * 1450);
+        EXPECT_GT(placeOf(ball).x, 2000);
+        EXPECT_FALSE(runUntil([&] { return ball->isAir; }, row.rest - 0.05F));
+        EXPECT_TRUE(runUntil([&] { return ball->isAir; }, 0.1F));
+    }
+}
+
+TEST_F(IronBallTest, ItsChainHangsUpwardAndGoesWithItWhenTheChaseIsOver)
+{
+    const Ref<IronBall2> ball = startWithBall({});
+    const Ref<Node> batch = ball->carSprite->getParent();
+    race().input = fullThrottle;
+    ASSERT_TRUE(runUntil([&] { return ball->isFramein; }));
+    const Rect box = ball->carSprite->getBoundingBox();
+    EXPECT_NEAR(batch->getChildren().back()->getPositionY(), box.minY() + 3.95F * box.size.height, 20);
+
+    ball->isStopIron = true;
+    step();
+    EXPECT_FALSE(areAllGone());
+    ASSERT_TRUE(runUntil([&] { return areAllGone(); }));
+    EXPECT_TRUE(batch->getChildren().empty());
+}
+
+} // namespace
+} // namespace kart
