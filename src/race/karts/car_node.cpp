@@ -15,6 +15,7 @@ namespace {
 constexpr int bouncePriority = -1;
 /// Room in the per-frame lists, so that they do not grow during a race.
 constexpr std::size_t usualContacts = 16;
+constexpr std::size_t usualBounceFades = 64;
 
 /// From this height on, the camera follows the body of a car that falls off a block, or that jumps.
 constexpr unsigned highFallSteps = 10;
@@ -47,7 +48,7 @@ bool CarNode::init(std::string name, CarSprite* body, CarShadow* groundBody, flo
     collideSegments.reserve(usualContacts);
     collisionCheckedCars.reserve(usualContacts);
     activeSegments_.reserve(usualContacts);
-    bounceFades_.reserve(usualContacts);
+    bounceFades_.reserve(usualBounceFades);
     idleShake_.init(carSprite);
     createParts();
     return true;

@@ -43,9 +43,12 @@ TEST_F(MotionTest, TheTwoDrivesAnswerThrottleGroundAndSlope)
         Ground ground;
         float plus, minus;
     } cases[] = {
-        {1, Road, 2.125F, 0.375F},    {1, Tar, 2.125F, 0.25F},    {1, Slope, 1.9375F, 0.625F}, {1, Air, 2, 1},
-        {-1, Road, 1.375F, 1.125F},   {-1, Tar, 1.25F, 1.125F},   {-1, Slope, 1.125F, 1.375F}, {-1, Air, 2, 1},
-        {0, Road, 1.9F, 0.9F},        {0, Tar, 1.8F, 0.8F},       {0, Slope, 1.65F, 1.15F},    {0, Air, 1.9F, 0.9F},
+        {1, Road, 2.125F, 0.375F},   {1, Tar, 2.125F, 0.25F},
+        {1, Slope, 1.9375F, 0.625F}, {1, Air, 2, 1},
+        {-1, Road, 1.375F, 1.125F},  {-1, Tar, 1.25F, 1.125F},
+        {-1, Slope, 1.125F, 1.375F}, {-1, Air, 2, 1},
+        {0, Road, 1.9F, 0.9F},       {0, Tar, 1.8F, 0.8F},
+        {0, Slope, 1.65F, 1.15F},    {0, Air, 1.9F, 0.9F},
     };
     Player* kart = player();
     for (const auto& row : cases) {
@@ -71,10 +74,9 @@ TEST_F(MotionTest, SteeringIsSmoothedAndNeverOutrunsTheForwardMovement)
     drive(rival, {0, 1});
     EXPECT_FLOAT_EQ(rival->moveVelocity.y, 0.0625F);
 
-    for (int frame = 0; frame < 20; ++frame) {
+    for (int frame = 0; frame < 10; ++frame) {
         const Point moved = drive(player(), {1, 1});
-        if (frame < 10)
-            EXPECT_NEAR(moved.y, moved.x, 1e-3);
+        EXPECT_NEAR(moved.y, moved.x, 1e-3);
     }
 }
 
@@ -122,7 +124,8 @@ TEST_F(MotionTest, TheInputGrowsWithTheOffsetAndIsLimitedOnEachAxis)
 {
     const struct {
         Point offset, input;
-    } cases[] = {{{0, 0}, {0, 0}}, {{17.885F, -35.77F}, {0.5F, -1}}, {{-5000, 0}, {-1, 0}}, {{9846, 1750}, {1, 0.5F}}};
+    } cases[] = {
+        {{0, 0}, {0, 0}}, {{17.885F, -35.77F}, {0.5F, -1}}, {{-5000, 0}, {-1, 0}}, {{9846, 1750}, {1, 0.5F}}};
     for (const auto& row : cases) {
         const Point input = CarNode::convertToVelocity(Point{7, 9} + row.offset, {7, 9});
         EXPECT_NEAR(input.x, row.input.x, 1e-3);

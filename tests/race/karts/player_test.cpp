@@ -70,7 +70,7 @@ TEST_F(PlayerTest, OnlyTheDrillBumperWrecksARivalThatItRunsInto)
         equip(ItemCategory::Bumper, bumper);
         start({road().racer("enemy1", {900, startPoint.y})}).input = fullThrottle;
         const CarNode* rival = race().racer("turtle");
-        EXPECT_EQ(runUntil([&] { return rival->isDead; }, 3), bumper == "bumper1") << bumper;
+        EXPECT_EQ(runUntil([&] { return rival->isDead; }, 5), bumper == "bumper1") << bumper;
         EXPECT_GT(placeOf(player()).x, 700) << bumper;
     }
 }

@@ -25,24 +25,24 @@ protected:
     static TestMap withTurtle(int columns = 150) { return road(columns).racer("enemy1", grid); }
     CarNode* turtle() { return race().racer("turtle"); }
 
-    /// The route leads through a wall that is too high to jump.
+    /// The route leads into a wall that is too high to jump, with a mark at its foot that says so.
     static TestMap withTrap()
     {
-        const TestMap::Properties high{{"h", "20"}};
         return withTurtle()
-            .line("collision_flip", {{1500, 640}, {2140, 0}}, high)
+            .line("collision_flip", {{1500, 640}, {2140, 0}}, {{"h", "20"}})
+            .line("action", {{1470, 640}, {2110, 0}}, {{"name", "reverse"}})
             .route("navi0", {{600, 150}, {900, 150}, {1200, 150}, {1500, 150}, {2400, 150}, {3000, 150}});
     }
 };
 
 TEST_F(RouteFollowerTest, ARivalWeavesAlongItsRouteAcrossAChainAndStopsAtItsEnd)
 {
-    start({withTurtle(50).route("navi0", {{700, 150}, {1500, 480}}),
-           TestMap(50).route("navi0", {{1500, 480}, {700, 120}}), TestMap(100).route("navi0", {{700, 200}})});
+    start({withTurtle(50).route("navi0", {{700, 150}, {1500, 380}}),
+           TestMap(50).route("navi0", {{1500, 380}, {700, 200}}), TestMap(100).route("navi0", {{700, 300}})});
 
-    for (const Point point : {Point{1500, 480}, Point{2300, 120}, Point{3100, 480}, Point{3900, 200}}) {
+    for (const Point point : {Point{1500, 380}, Point{2300, 200}, Point{3100, 380}, Point{3900, 300}}) {
         ASSERT_TRUE(runUntil([&] { return placeOf(turtle()).x >= point.x; }));
-        EXPECT_NEAR(placeOf(turtle()).y, point.y, 80) << "at " << point.x;
+        EXPECT_NEAR(placeOf(turtle()).y, point.y, 50) << "at " << point.x;
     }
     EXPECT_TRUE(runUntil([&] { return turtle()->speedLowPassed == 0; }));
 }
@@ -58,8 +58,7 @@ TEST_F(RouteFollowerTest, AStuckRivalTurnsBackTakesARunUpAndGoesOnWhenTheWayIsCl
 {
     start({withTrap()}, make<RaceWithRecovery>());
     ASSERT_TRUE(runUntil([&] { return placeOf(turtle()).x > 1800; }));
-    EXPECT_FALSE(runUntil([&] { return turtle()->isDotProductFlip; }, 4.5F));
-    ASSERT_TRUE(runUntil([&] { return turtle()->isDotProductFlip; }, 3));
+    ASSERT_TRUE(runUntil([&] { return turtle()->isDotProductFlip; }, 8));
 
     // The first point that is 200 or more behind is at 1500, and it aims for the one before.
     ASSERT_TRUE(runUntil([&] { return !turtle()->isDotProductFlip; }));
@@ -69,6 +68,14 @@ TEST_F(RouteFollowerTest, AStuckRivalTurnsBackTakesARunUpAndGoesOnWhenTheWayIsCl
     EXPECT_TRUE(runUntil([&] { return turtle()->isRetryFromInvene; }));
     EXPECT_TRUE(runUntil([&] { return placeOf(turtle()).x > 2900; }));
     EXPECT_FALSE(turtle()->isRetryFromInvene);
+}
+
+TEST_F(RouteFollowerTest, ARivalThatOnlyCrawlsTurnsBackAfterFiveSeconds)
+{
+    start({withTurtle().route("navi0", {{4000, 150}})}, make<RaceWithRecovery>());
+    turtle()->powerStatic.speed = -1;
+    EXPECT_FALSE(runUntil([&] { return turtle()->isDotProductFlip; }, 4.9F));
+    EXPECT_TRUE(runUntil([&] { return turtle()->isDotProductFlip; }, 0.2F));
 }
 
 TEST_F(RouteFollowerTest, WhereTheCourseForbidsItAStuckRivalNeverTurnsBack)

@@ -94,14 +94,14 @@ TEST_F(GhostTest, AJumpSavesAKartAndRivalsJumpByThemselves)
     CarNode* rival = race().racer("turtle");
     step();
     player()->jump();
-    ghost->onCollideWithOtherCar(nullptr, player(), {});
-    ghost->onCollideWithOtherCar(nullptr, rival, {});
+    ghost->onCollideWithOtherCar(player(), {});
+    ghost->onCollideWithOtherCar(rival, {});
     EXPECT_TRUE(rival->isJump);
     EXPECT_FALSE(ghost->getIsSticky());
 
     // Just after landing it cannot jump again, and has to shake the ghost off.
     ASSERT_TRUE(runUntil([&] { return !rival->isAir; }));
-    ghost->onCollideWithOtherCar(nullptr, rival, {});
+    ghost->onCollideWithOtherCar(rival, {});
     EXPECT_TRUE(ghost->getIsSticky());
     EXPECT_TRUE(runUntil([&] { return areAllGone(); }, 4));
 }

@@ -4,7 +4,7 @@
 #include "race/karts/frame_time.h"
 #include "race/karts/placement.h"
 #include "race/karts/player.h"
-#include "race/obstacles/obstacle.h"
+#include "race/obstacles/sl_tender.h"
 #include "race/world/course_map.h"
 #include "race/world/tile_object.h"
 #include "save/player_status.h"
@@ -69,7 +69,7 @@ bool TestRace::createAnObstacleByObjectGroup(const TileObject& object, SpriteBat
         return false;
 
     auto* groundBody = make<CarShadow>();
-    auto* body = make<CarSprite>();
+    CarSprite* body = dynamic_cast<SLTender*>(obstacle) ? make<TenderSprite>() : make<CarSprite>();
     for (Sprite* sprite : std::initializer_list<Sprite*>{groundBody, body}) {
         sprite->initFromTexture(object.texture, object.tileRect);
         sprite->setPosition(batch->convertToNodeSpace(object.map->convertToWorldSpace(object.center())));
