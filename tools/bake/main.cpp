@@ -3,6 +3,7 @@
 #include "bake/courses/course_jobs.h"
 #include "bake/pictures/contact_sheet.h"
 #include "bake/pictures/picture_jobs.h"
+#include "bake/sounds/sound_jobs.h"
 
 #include <cstdlib>
 #include <fmt/format.h>
@@ -17,6 +18,7 @@ Jobs assetJobs(const Path& content)
 {
     Jobs jobs;
     addCourseJobs(jobs, content);
+    addSoundJobs(jobs, content / "sounds");
     addPictureJobs(jobs, content / "art");
     addCopyJobs(jobs, content / "particles", "Particles");
     addCopyJobs(jobs, content / "shaders", "Shaders");
