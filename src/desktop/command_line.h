@@ -42,4 +42,18 @@ CommandLine::Reader readNumber(int& number, int least, int most);
 /// "1136x640"
 CommandLine::Reader readSize(engine::Size& size);
 
+template <class T>
+CommandLine::Reader readChoice(T& choice, std::vector<std::pair<std::string_view, T>> named)
+{
+    return [&choice, known = std::move(named)](std::string_view value) {
+        for (const auto& [name, candidate] : known) {
+            if (name == value) {
+                choice = candidate;
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
 } // namespace desktop

@@ -28,7 +28,7 @@ void Screen::loseContext()
 {
     if (!window_->rebuildContext())
         throw std::runtime_error("the GL context cannot be rebuilt");
-    renderer_.contextRebuilt();
+    engine::Stage::get().restoreGraphics(renderer_);
 }
 
 } // namespace support

@@ -28,6 +28,13 @@ public:
         }
     }
 
+    template <class Visitor>
+    void forEachList(Visitor visit) const
+    {
+        for (const FiledList& list : lists_)
+            visit(list.segments);
+    }
+
 private:
     static constexpr int noLink = -1;
 

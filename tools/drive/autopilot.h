@@ -1,0 +1,42 @@
+#pragma once
+
+#include "desktop/thumbs.h"
+#include "drive/road_book.h"
+
+namespace kart {
+class CarNode;
+}
+
+namespace drive {
+
+/// Decides, frame by frame, what a good player would do with the controls. It only looks at the race;
+/// `Thumbs` turns its intent into touches. Make a new one for each start.
+class Autopilot {
+public:
+    explicit Autopilot(const kart::RaceWorld& race) : race_(race), roadBook_(race) {}
+
+    desktop::DriveIntent decide(float dt);
+
+private:
+    const kart::CarNode& kart() const;
+    engine::Point position() const;
+    void watchProgress(float dt);
+    float steerTowards(float y, float dt) const;
+    bool wantsJump(float dt) const;
+    bool wantsNitro() const;
+
+    const kart::RaceWorld& race_;
+    RoadBook roadBook_;
+    engine::Point lastPosition_;
+    float speed_ = 0; ///< Points a second along the course.
+    bool wasJumpPressed_ = false;
+
+    // Getting unstuck: back off, then take a run-up beside the line and jump.
+    float furthestX_ = 0;
+    float secondsWithoutProgress_ = 0;
+    float backingSecondsLeft_ = 0;
+    float obstructionX_ = 0;
+    int attempts_ = 0;
+};
+
+} // namespace drive

@@ -1,0 +1,100 @@
+#include "drive/command.h"
+#include "drive/race_driver.h"
+#include "drive/race_setup.h"
+#include "race/karts/player.h"
+
+#include <fmt/core.h>
+
+namespace drive {
+namespace {
+
+using kart::ControllerType;
+
+class RaceCommand : public Command {
+public:
+    void addOptions(desktop::CommandLine& commandLine) override
+    {
+        using namespace desktop;
+        commandLine.add("--course", "N", "1 to 9", readNumber(course_, 1, 9));
+        commandLine.add("--seeds", "N", "race this many seeds, from --seed on",
+                        readNumber(seeds_, 1, 100'000));
+        commandLine.add("--fps", "F", "frames a second (default: 60)", readNumber(framesPerSecond_, 5, 240));
+        commandLine.add("--scheme", "a|b", "the control scheme",
+                        readChoice(scheme_, {{"a", ControllerType::Stick}, {"b", ControllerType::Pedals}}));
+        commandLine.add("--kart", "start|level|top", "as saved, as when the course opens, or the best",
+                        readChoice(kart_, {{"start", KartClass::AsSaved},
+                                           {"level", KartClass::Level},
+                                           {"top", KartClass::Top}}));
+        commandLine.add("--shots", "DIR", "draw through real GL, and write a PNG every few seconds",
+                        readText(shotDir_));
+        commandLine.add("--shot-every", "SECONDS", "(default: 3)", readNumber(secondsBetweenShots_, 1, 600));
+    }
+
+    bool run(const SessionOptions& common) override
+    {
+        SessionOptions options = common;
+        options.framesPerSecond = framesPerSecond_;
+        bool allFinished = true;
+        for (int race = 0; race < seeds_; ++race, ++options.stage.randomSeed) {
+            const RaceRecord record = driveOnce(options);
+            print(record, options.stage.randomSeed);
+            allFinished = allFinished && record.haveAllFinished();
+        }
+        return allFinished;
+    }
+
+private:
+    RaceRecord driveOnce(const SessionOptions& options) const
+    {
+        Session session(options, straightToRace(course_, kart_));
+        kart::GameScene& race = goToCountdown(session, scheme_);
+        RaceDriver driver(session, race);
+        for (int shotTime = 0; !driver.isOver(); driver.step()) {
+            if (shotDir_.empty() || driver.getElapsed() < static_cast<float>(shotTime))
+                continue;
+            session.screenshot(fmt::format("{}/course{}_{:03}s.png", shotDir_, course_, shotTime));
+            shotTime += secondsBetweenShots_;
+        }
+        for (const std::string& mishap : driver.getRecord().mishaps)
+            fmt::print(stderr, "{}\n", mishap);
+        reportStragglers(race);
+        return driver.getRecord();
+    }
+
+    static void reportStragglers(const kart::GameScene& race)
+    {
+        for (const kart::CarNode* racer : race.getRacers()) {
+            if (!racer->isGoal)
+                fmt::print(stderr, "{} has not finished: {}\n", racer->getName(), describePlace(*racer));
+        }
+    }
+
+    void print(const RaceRecord& record, std::int64_t seed) const
+    {
+        fmt::print(
+            R"({{"course": {}, "seed": {}, "finished": {}, "seconds": {:.2f}, "place": {}, "coins": {}, )"
+            R"("falls": {}, "crashes": {}, "rivals_finished": {}, "rival_seconds": [{:.2f}, {:.2f}], )"
+            R"("rival_mishaps": {}, "digest": "{:016x}"}})"
+            "\n",
+            course_, seed, record.finished, record.seconds, record.place, record.coins, record.falls,
+            record.crashes, record.rivalsFinished, record.firstRivalSeconds, record.lastRivalSeconds,
+            record.rivalMishaps, record.digest);
+    }
+
+    int course_ = 1;
+    int seeds_ = 1;
+    int framesPerSecond_ = 60;
+    ControllerType scheme_ = ControllerType::Stick;
+    KartClass kart_ = KartClass::AsSaved;
+    std::string shotDir_;
+    int secondsBetweenShots_ = 3;
+};
+
+} // namespace
+
+std::unique_ptr<Command> makeRaceCommand()
+{
+    return std::make_unique<RaceCommand>();
+}
+
+} // namespace drive

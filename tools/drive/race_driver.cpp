@@ -1,0 +1,125 @@
+#include "drive/race_driver.h"
+
+#include "race/karts/player.h"
+#include "race/world/course_map.h"
+#include "scene/hud/score_layer.h"
+
+#include <fmt/core.h>
+
+#include <bit>
+#include <cmath>
+
+using namespace engine;
+using namespace kart;
+
+namespace drive {
+namespace {
+
+void mix(std::uint64_t& digest, float value)
+{
+    if (!std::isfinite(value))
+        throw Stuck("a car's position is not a number");
+    constexpr std::uint64_t prime = 0x100000001B3;
+    digest = (digest ^ std::bit_cast<std::uint32_t>(value)) * prime;
+}
+
+} // namespace
+
+GameScene& goToCountdown(Session& session, ControllerType scheme)
+{
+    session.runUntil("a race",
+                     [&] { return GameScene::getInstance() && !session.stage().isChangingScene(); });
+    GameScene& race = *GameScene::getInstance();
+    session.runUntil("the end of the preview", [&] {
+        session.tap(winSize().center());
+        return race.isPreviewFinished();
+    });
+
+    const auto tag = scheme == ControllerType::Stick ? ControllerSelectionLayerMenuTag::SchemeA
+                                                     : ControllerSelectionLayerMenuTag::SchemeB;
+    const auto* choice = session.find<ControllerSelectionLayer>();
+    session.runUntil("the choice of controls", [&] { return choice->isShowFinished(); });
+    session.tap(*session.find<MenuItem>([&](MenuItem& item) {
+        return item.getParent()->getParent() == choice && item.getTag() == static_cast<int>(tag);
+    }));
+    return race;
+}
+
+std::string describePlace(const CarNode& car)
+{
+    if (car.currentMapAry.empty())
+        return "on no map";
+    const CourseMap& map = *car.currentMapAry.front();
+    const Point spot =
+        (car.carShadow->getBoundingBox().center() - map.getPosition()) / map.getTileSize().width;
+    return fmt::format("{} (map {} of the chain), {:.0f} tiles across and {:.0f} up", map.getFileName(),
+                       map.getIndex() + 1, spot.x, spot.y);
+}
+
+RaceDriver::RaceDriver(Session& session, GameScene& race)
+    : session_(session), race_(race), autopilot_(race), thumbs_(session.input())
+{
+    session.runUntil("the start", [&] { return race.isTimerRunning() && !race.getIsWaitingForRetry(); });
+}
+
+void RaceDriver::step()
+{
+    steer();
+    session_.step();
+    observe();
+}
+
+const RaceRecord& RaceDriver::finish()
+{
+    while (!isOver())
+        step();
+    return record_;
+}
+
+void RaceDriver::observe()
+{
+    elapsed_ += session_.frameTime();
+    for (const CarNode* car : race_.getCarAry()) {
+        mix(record_.digest, car->carShadow->getPositionX());
+        mix(record_.digest, car->carShadow->getPositionY());
+    }
+    countMishaps();
+    noteArrivals();
+
+    const ScoreLayer& hud = *race_.getScoreLayer();
+    record_.seconds = hud.getScoreTime()->getValue();
+    record_.place = hud.getScoreRank()->getValue();
+    record_.coins = hud.currentCoin();
+}
+
+void RaceDriver::countMishaps()
+{
+    for (std::size_t i = 0; i < race_.getRacers().size(); ++i) {
+        const CarNode* racer = race_.getRacers()[i];
+        if (std::exchange(wasDead_.at(i), racer->isDead) || !racer->isDead)
+            continue;
+        const bool hasFallen = racer->isAir && racer->jumpHeight <= 0;
+        record_.mishaps.push_back(fmt::format("{:.1f} s: {} {} on {}", elapsed_, racer->getName(),
+                                              hasFallen ? "falls" : "crashes", describePlace(*racer)));
+        if (race_.isPlayer(racer))
+            ++(hasFallen ? record_.falls : record_.crashes);
+        else
+            ++record_.rivalMishaps;
+    }
+}
+
+void RaceDriver::noteArrivals()
+{
+    record_.finished = race_.getPlayer()->isGoal;
+    int rivals = 0;
+    for (const CarNode* racer : race_.getRacers())
+        rivals += racer->isGoal && !race_.isPlayer(racer) ? 1 : 0;
+    if (rivals == record_.rivalsFinished)
+        return;
+    if (record_.rivalsFinished == 0)
+        record_.firstRivalSeconds = elapsed_;
+    record_.lastRivalSeconds = elapsed_;
+    record_.rivalsFinished = rivals;
+}
+
+} // namespace drive

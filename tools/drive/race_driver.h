@@ -1,0 +1,77 @@
+#pragma once
+
+#include "drive/autopilot.h"
+#include "drive/session.h"
+#include "scene/controls/control_scheme.h"
+#include "scene/game_scene.h"
+
+#include <cstdint>
+
+namespace drive {
+
+/// How a race has gone so far.
+struct RaceRecord {
+    bool finished = false;
+    float seconds = 0;
+    int place = 0;
+    int coins = 0;
+    int falls = 0;
+    int crashes = 0;
+    int rivalsFinished = 0;
+    /// The falls and crashes of the three rivals together.
+    int rivalMishaps = 0;
+    /// When the first and the last rival arrived.
+    float firstRivalSeconds = 0;
+    float lastRivalSeconds = 0;
+    /// A hash of every car's position in every frame.
+    std::uint64_t digest = 0xCBF29CE484222325;
+
+    /// A line for each fall and crash of any racer.
+    std::vector<std::string> mishaps;
+
+    bool haveAllFinished() const { return finished && rivalsFinished == 3; }
+};
+
+/// Waits for a race, taps its help and its preview away, and picks a control scheme. Returns at the
+/// beginning of the countdown.
+kart::GameScene& goToCountdown(Session& session, kart::ControllerType scheme = kart::ControllerType::Stick);
+
+/// Where a car is, as a course designer would look it up.
+std::string describePlace(const kart::CarNode& car);
+
+/// Drives one start of a race with the autopilot, and keeps its record.
+class RaceDriver {
+public:
+    /// The longest that the race clock can show.
+    static constexpr float timeLimit = 600;
+
+    /// Waits for the countdown to end.
+    RaceDriver(Session& session, kart::GameScene& race);
+    ~RaceDriver() { thumbs_.liftAll(); }
+
+    /// One frame.
+    void step();
+    /// The two halves of a frame, for whoever wants to step the game in between.
+    void steer() { thumbs_.apply(autopilot_.decide(session_.frameTime())); }
+    void observe();
+
+    /// Whether all four racers have finished, or the time is up.
+    bool isOver() const { return record_.haveAllFinished() || elapsed_ >= timeLimit; }
+    const RaceRecord& finish();
+    const RaceRecord& getRecord() const { return record_; }
+    float getElapsed() const { return elapsed_; }
+
+private:
+    void countMishaps();
+    void noteArrivals();
+
+    Session& session_;
+    kart::GameScene& race_;
+    Autopilot autopilot_;
+    desktop::Thumbs thumbs_;
+    RaceRecord record_;
+    std::array<bool, 4> wasDead_{};
+    float elapsed_ = 0;
+};
+
+} // namespace drive
