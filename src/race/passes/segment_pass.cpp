@@ -64,7 +64,7 @@ void SegmentPass::collideWithMap(CarOnMap& visit)
     if (!car->takesPart(CollisionPass::Segments))
         return;
     visit.shadowBox = car->carShadow->getBoundingBox();
-    if (visit.shadowBox.center() == car->prevPosShadow && world_.isObstacleCar(car))
+    if (isParkedObstacle(visit))
         return;
 
     visit.needsMapChecks = true;
@@ -79,8 +79,13 @@ void SegmentPass::collideWithMap(CarOnMap& visit)
     if (!slopeSeen_)
         car->slopeOff();
     visit.shadowBox = car->carShadow->getBoundingBox();
-    if (!slopeSeen_)
+    if (!slopeSeen_ && !isParkedObstacle(visit))
         blockEdges_.collideWithBlockEdges(visit);
+}
+
+bool SegmentPass::isParkedObstacle(const CarOnMap& visit) const
+{
+    return visit.shadowBox.center() == visit.car->prevPosShadow && world_.isObstacleCar(visit.car);
 }
 
 bool SegmentPass::collideAtStep(CarOnMap& visit, Point cameFrom)

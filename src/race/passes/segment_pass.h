@@ -14,6 +14,7 @@ public:
     void collideWithMap(CarOnMap& visit);
 
 private:
+    bool isParkedObstacle(const CarOnMap& visit) const;
     /// Answers whether a wall pushed the car.
     bool collideAtStep(CarOnMap& visit, engine::Point cameFrom);
     void gather(const CarOnMap& visit);

@@ -40,7 +40,9 @@ void MapChain::updateMapVisivlity()
     for (CourseMap* map : visibleMapAry_) {
         _updateMapVisiblity(map);
         forEachNeighbour(map, [this](CourseMap* neighbour) {
-            if (!neighbour->isVisible() && _updateMapVisiblity(neighbour))
+            // A reset shows the first map without looking at it, so being visible is not enough.
+            const bool isShown = neighbour->isVisible() && neighbour->isOnScreen();
+            if (!isShown && _updateMapVisiblity(neighbour))
                 entering_.push_back(neighbour);
         });
     }

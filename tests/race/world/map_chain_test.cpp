@@ -118,6 +118,14 @@ TEST_F(MapChainTest, AllWaterSharesOneClipperThatShowsOnlyWithItsMaps)
     EXPECT_FALSE(clipper->isVisible());
 }
 
+TEST_F(MapChainTest, ARetryFromTheSecondMapBringsBackTheWaterOfTheFirst)
+{
+    start({road(20).tiles("water", {0, 0, 320, 320}), TestMap(100)});
+    teleport(2000);
+    race().restart();
+    EXPECT_TRUE(map(0)->layerForId(TmxLayerId::Water)->isVisibleInTree());
+}
+
 TEST_F(MapChainTest, ARectangleCoversTheTilesThatItTouches)
 {
     start({road(10)});
