@@ -39,11 +39,13 @@ Terrains joinTerrains(const Plan& plan)
             terrain->setOriginRow(row);
         }
         const Section& entry = terrain->entry();
-        if (entry.lanes.length() != end.lanes.length() || entry.height != end.height || terrain->originRow() != row) {
-            map.heading.fail(fmt::format("this map does not meet {}: it begins {:g} wide and {:g} high at row "
-                                         "{:g}, where the road arrives {:g} wide and {:g} high at row {:g}",
-                                         previous, entry.lanes.length(), entry.height, terrain->originRow(),
-                                         end.lanes.length(), end.height, row));
+        if (entry.lanes.length() != end.lanes.length() || entry.height != end.height ||
+            terrain->originRow() != row) {
+            map.heading.fail(
+                fmt::format("this map does not meet {}: it begins {:g} wide and {:g} high at row "
+                            "{:g}, where the road arrives {:g} wide and {:g} high at row {:g}",
+                            previous, entry.lanes.length(), entry.height, terrain->originRow(),
+                            end.lanes.length(), end.height, row));
         }
         end = terrain->exit();
         row += end.lanes.from + end.base;
@@ -111,7 +113,8 @@ BakedMap buildMap(const Terrain& terrain, Span rows, TileStore& store)
 {
     TiledMap map = {terrain.plan().length(), static_cast<int>(rows.to)};
     paintLayers(terrain, rows, store, map);
-    addHeightLayers(terrain, store, map);
+    addHeightLayers(terrain, rows, store, map);
+    addRails(terrain, map);
     addSegments(terrain, map);
     addRoutes(terrain, map);
     addPlacements(terrain, store, map);

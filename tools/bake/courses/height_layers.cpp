@@ -7,8 +7,8 @@
 namespace bake {
 namespace {
 
-/// There is ground for this many lanes behind a rail, to hold a kart that is pushed into it.
-constexpr double railMargin = 2;
+/// For this many tiles after a drop, the ground behind the far rail reaches as far back as the road did.
+constexpr double dropAftermath = 24;
 
 /// All that the middle of one tile shows. In the oblique view a top hides the ground behind it, and a
 /// kart may be on either.
@@ -27,6 +27,17 @@ Place placeSeen(const Terrain& terrain, Point spot, double level)
     return {terrain.xAtColumn(spot.x, lane), lane};
 }
 
+/// By how much the road has come down just before x.
+double recentFall(const Terrain& terrain, double x)
+{
+    double highest = 0;
+    for (const Stretch& stretch : terrain.stretches()) {
+        if (Span{x - dropAftermath, x + 1}.holds(stretch.along.to))
+            highest = std::max(highest, stretch.last.height);
+    }
+    return std::max(highest - terrain.sectionAt(x).height, 0.0);
+}
+
 void lookAtRoad(const Terrain& terrain, const Stretch& stretch, Point spot, Sighting& sighting)
 {
     Place place = placeSeen(terrain, spot, stretch.first.level());
@@ -41,7 +52,8 @@ void lookAtRoad(const Terrain& terrain, const Stretch& stretch, Point spot, Sigh
         return;
 
     const Section road = terrain.sectionAt(place.x);
-    if (!road.lanes.grown(railMargin).holds(place.lane))
+    const Span ground = road.lanes.grown(railMargin);
+    if (place.lane < ground.from || place.lane >= ground.to + recentFall(terrain, place.x))
         return;
     const double lane = std::clamp(place.lane, road.lanes.from, road.lanes.to - 0.01);
     const auto isHere = [&](const Feature& pit) { return pit.holds(place.x, lane); };
@@ -85,9 +97,9 @@ int floorHeight(const std::vector<int>& floors, int column, int row)
 
 } // namespace
 
-void addHeightLayers(const Terrain& terrain, TileStore& store, TiledMap& map)
+void addHeightLayers(const Terrain& terrain, Span rows, TileStore& store, TiledMap& map)
 {
-    for (int row = 0; row < map.rows; ++row) {
+    for (auto row = static_cast<int>(rows.from); row < rows.to; ++row) {
         for (int column = 0; column < map.columns; ++column) {
             const Point middle = {column + 0.5, row + 0.5};
             Sighting sighting;

@@ -5,6 +5,9 @@
 
 namespace bake {
 
+/// There is ground for this many lanes behind a rail, to hold a kart that gets through it.
+constexpr double railMargin = 3;
+
 // The steps that turn one map's terrain into a map for the game. Each throws Error at a statement
 // that it cannot carry out.
 
@@ -12,9 +15,11 @@ namespace bake {
 void paintLayers(const Terrain& terrain, Span rows, TileStore& store, TiledMap& map);
 
 /// The hidden layers that say where a kart can stand, how high, and what it is behind.
-void addHeightLayers(const Terrain& terrain, TileStore& store, TiledMap& map);
+void addHeightLayers(const Terrain& terrain, Span rows, TileStore& store, TiledMap& map);
 
-/// The lines that a kart can meet: rails, the edges of blocks and ledges, ramps, surfaces, the goal.
+void addRails(const Terrain& terrain, TiledMap& map);
+
+/// The other lines that a kart can meet: the edges of blocks and ledges, ramps, surfaces, the goal.
 void addSegments(const Terrain& terrain, TiledMap& map);
 
 /// Pickups, scenery, the starting grid and the plan's own objects. Needs the height layers.

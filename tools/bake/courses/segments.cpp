@@ -7,8 +7,6 @@
 namespace bake {
 namespace {
 
-/// No jump clears a rail.
-constexpr int railHeight = 99;
 /// Lines that span the road reach this many lanes beyond it, for a kart that hangs over the edge.
 constexpr double overhang = 2;
 
@@ -22,67 +20,16 @@ Properties withHeight(double height)
     return {{"h", fmt::format("{:g}", height)}};
 }
 
-struct Rail {
-    Point from;
-    Point to;
-
-    double gradient() const { return (to.y - from.y) / (to.x - from.x); }
-};
-
-/// A block that stands against a rail lifts it, since a kart on top is that much higher on the map.
-double railLift(const Terrain& terrain, Side side, double x)
-{
-    for (const Feature& block : terrain.blocks()) {
-        if (block.along.holds(x) && block.touches(side))
-            return block.height;
-    }
-    return 0;
-}
-
-/// Pieces in one line are joined: a kart that touched two would be pushed twice.
-std::vector<Rail> railsOf(const Terrain& terrain, Side side)
-{
-    std::vector<Rail> rails;
-    const auto add = [&](Rail rail) {
-        if (!rails.empty() && rails.back().to == rail.from && rails.back().gradient() == rail.gradient())
-            rails.back().to = rail.to;
-        else if (rail.from != rail.to)
-            rails.push_back(rail);
-    };
-    for (const Stretch& stretch : terrain.stretches()) {
-        const auto& [along, first, last] = stretch;
-        if (stretch.isRamp() || !terrain.hasRail(side, along.middle()))
-            continue;
-        const double level = first.level() + railLift(terrain, side, along.middle());
-        const Point from = terrain.project(along.from, first.edge(side), level);
-        add({terrain.project(along.from, terrain.sectionBefore(along.from).edge(side), level), from});
-        add({from, terrain.project(along.to, last.edge(side), level)});
-    }
-    return rails;
-}
-
-void addRails(const Terrain& terrain, Side side, TiledMap& map)
-{
-    for (Rail rail : railsOf(terrain, side)) {
-        const double gradient = rail.gradient();
-        rail.from.x = std::max(rail.from.x, 0.0);
-        rail.to.x = std::min<double>(rail.to.x, map.columns);
-        if (rail.from.x >= rail.to.x)
-            continue;
-        // A flipped wall pushes down or left. Brushing along the far rail is not to throw a kart back.
-        const bool isFlipped = side == Side::Near ? gradient > 0 : gradient <= 0;
-        const char* flippedGroup = gradient == 0 ? "collision_flip_no_bounce" : "collision_flip";
-        map.addPolyline(isFlipped ? flippedGroup : "collision", {rail.from, rail.to}, withHeight(railHeight));
-    }
-}
-
 /// The face that a kart meets, and above it the edge that it lands behind.
 void addRiser(const Polyline& foot, double roadHeight, int steps, TiledMap& map)
 {
     Properties properties = withHeight(roadHeight + steps);
     map.addPolyline("collision_flip", foot, properties);
     properties["b"] = fmt::format("{:g}", roadHeight);
-    map.addPolyline("fall_flip", {foot[0].raised(steps), foot[1].raised(steps)}, properties);
+    // Off the screen a kart never mounts by the same edge twice running. With a second one, a rival
+    // that is knocked back down is not shut out for good.
+    for (int copy = 0; copy < 2; ++copy)
+        map.addPolyline("fall_flip", {foot[0].raised(steps), foot[1].raised(steps)}, properties);
 }
 
 /// A wall at the foot, and above it the edge that a kart falls from. That edge names the steps fallen.
@@ -165,15 +112,17 @@ void addLinesAcross(const Terrain& terrain, TiledMap& map)
         const double x = across.number(1);
         const Span lanes = terrain.lanesOf(across, 2, x);
         terrain.requireInMap(across, {{x, x}, lanes});
-        map.addPolyline(across.words.front(), lineAcross(terrain, x, lanes, terrain.levelAt(x, lanes.middle())),
-                        across.properties);
+        map.addPolyline(across.words.front(),
+                        lineAcross(terrain, x, lanes, terrain.levelAt(x, lanes.middle())), across.properties);
     }
     for (const Statement& goal : terrain.plan().all("goal")) {
         const Section road = terrain.sectionAt(goal.number(0));
         terrain.requireInMap(goal, {{goal.number(0), goal.number(0)}, road.lanes});
-        // As far out as a kart can be: one that has fallen drives on over nothing for a while.
-        const Span lanes = road.lanes.grown(4 * overhang);
-        map.addPolyline("goal", lineAcross(terrain, goal.number(0), lanes, road.level()));
+        const Polyline line = lineAcross(terrain, goal.number(0), road.lanes.grown(overhang), road.level());
+        // A kart that has fallen drives on over nothing for a while, and must not get round the goal.
+        // The true line comes last, since the game measures the course by the last one.
+        map.addPolyline("goal", {{line.back().x, 0}, {line.back().x, 1.0 * map.rows}});
+        map.addPolyline("goal", line);
     }
 }
 
@@ -188,8 +137,6 @@ Polyline lineAcross(const Terrain& terrain, double x, Span lanes, double level)
 
 void addSegments(const Terrain& terrain, TiledMap& map)
 {
-    for (const Side side : bothSides)
-        addRails(terrain, side, map);
     for (const Feature& block : terrain.blocks())
         addBlock(terrain, block, map);
     addStepsAndDrops(terrain, map);
