@@ -13,22 +13,6 @@ using namespace engine;
 
 namespace {
 
-/// Of the edges that cross the segment, the last in the order bottom, top, left, right.
-std::optional<Point> edgeCrossing(const Quad& quad, const SegmentInfo* segment)
-{
-    const std::pair<Point, Point> edgesFromLast[] = {
-        {quad.lowerRight, quad.upperRight},
-        {quad.lowerLeft, quad.upperLeft},
-        {quad.upperLeft, quad.upperRight},
-        {quad.lowerLeft, quad.lowerRight},
-    };
-    for (const auto& [from, to] : edgesFromLast) {
-        if (const std::optional<float> share = strictCrossing(from, to, segment))
-            return from + (to - from) * *share;
-    }
-    return std::nullopt;
-}
-
 bool liesInside(const Quad& quad, const SegmentInfo* segment)
 {
     const auto isBetween = [](float low, float value, float high) { return low < value && value < high; };
@@ -121,6 +105,21 @@ std::optional<float> strictCrossing(Point a, Point b, const SegmentInfo* segment
     const std::optional<LineCrossing> lines = intersectLines(a, b, segment->startPoint, segment->endPoint);
     if (lines && lines->s > 0 && lines->s < 1 && lines->t > 0 && lines->t < 1)
         return lines->s;
+    return std::nullopt;
+}
+
+std::optional<Point> edgeCrossing(const Quad& quad, const SegmentInfo* segment)
+{
+    const std::pair<Point, Point> edgesFromLast[] = {
+        {quad.lowerRight, quad.upperRight},
+        {quad.lowerLeft, quad.upperLeft},
+        {quad.upperLeft, quad.upperRight},
+        {quad.lowerLeft, quad.lowerRight},
+    };
+    for (const auto& [from, to] : edgesFromLast) {
+        if (const std::optional<float> share = strictCrossing(from, to, segment))
+            return from + (to - from) * *share;
+    }
     return std::nullopt;
 }
 

@@ -37,6 +37,9 @@ std::optional<engine::Point> getSegmentIntersect(const CarNode* car, const engin
 /// not cross.
 std::optional<float> strictCrossing(engine::Point a, engine::Point b, const SegmentInfo* segment);
 
+/// Where the segment crosses an edge of the quad: the last such in the order bottom, top, left, right.
+std::optional<engine::Point> edgeCrossing(const Quad& quad, const SegmentInfo* segment);
+
 /// Where the quad's diagonals cross.
 engine::Point quadCenter(const Quad& quad);
 Quad quadOfRect(const engine::Rect& rect);
