@@ -1,5 +1,7 @@
 #include "courses/course_list.h"
 
+#include "courses/beach/course2_1.h"
+#include "courses/city/course3_1.h"
 #include "courses/meadow/course1_1.h"
 
 namespace kart {
@@ -10,6 +12,10 @@ GameScene* createByNumber(int number)
     switch (number) {
     case 10:
         return Course1_1::create();
+    case 11:
+        return Course2_1::create();
+    case 12:
+        return Course3_1::create();
     default:
         return nullptr;
     }

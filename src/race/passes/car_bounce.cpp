@@ -49,17 +49,15 @@ float pushAlong(float lightMin, float lightMax, float heavyMin, float heavyMax)
     return heavyMiddle > lightMin ? -overlap : overlap;
 }
 
-/// Only along the axis on which the way out is shorter.
-void pushOut(const CarOutline& lighter, const CarOutline& heavier)
+} // namespace
+
+void pushOut(CarNode* car, const Rect& light, const Rect& heavy)
 {
-    const Rect light = boxOf(lighter.quad);
-    const Rect heavy = boxOf(heavier.quad);
     if (!light.intersects(heavy))
         return;
     const Point push{pushAlong(light.minX(), light.maxX(), heavy.minX(), heavy.maxX()),
                      pushAlong(light.minY(), light.maxY(), heavy.minY(), heavy.maxY())};
 
-    CarNode* car = lighter.car;
     if (std::abs(push.x) <= std::abs(push.y)) {
         if (std::abs(push.x) > std::abs(car->collisionIntercectionX))
             car->setCollisionIntercectionX(push.x);
@@ -67,8 +65,6 @@ void pushOut(const CarOutline& lighter, const CarOutline& heavier)
         car->setCollisionIntercectionY(push.y);
     }
 }
-
-} // namespace
 
 void bounceApart(const CarOutline& a, const CarOutline& b, Point contact)
 {
@@ -86,7 +82,7 @@ void bounceApart(const CarOutline& a, const CarOutline& b, Point contact)
     if (!b.car->isPositionRocked())
         b.car->bounce(ofA.velocity, ofA.angle, a.car, bounceSeconds);
     heavier.car->isWeightBounce = false;
-    pushOut(lighter, heavier);
+    pushOut(lighter.car, boxOf(lighter.quad), boxOf(heavier.quad));
 }
 
 } // namespace kart

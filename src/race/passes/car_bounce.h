@@ -19,4 +19,8 @@ struct CarOutline {
 /// The sparks fly at `contact`.
 void bounceApart(const CarOutline& a, const CarOutline& b, engine::Point contact);
 
+/// Moves a car, whose box is `light`, out of a `heavy` box along the axis on which the way is shorter,
+/// unless something else already pushes it further.
+void pushOut(CarNode* car, const engine::Rect& light, const engine::Rect& heavy);
+
 } // namespace kart

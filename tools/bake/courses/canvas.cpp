@@ -122,6 +122,28 @@ void Canvas::outline(const Polyline& polygon, Pixel colour, double width, double
     strokePath(colour, width);
 }
 
+void Canvas::scallop(const Polyline& polygon, Pixel colour, double width, double rounding)
+{
+    cairo_t* context = context_.get();
+    trace(polygon, rounding);
+    const std::unique_ptr<cairo_path_t, void (*)(cairo_path_t*)> path(cairo_copy_path_flat(context),
+                                                                      cairo_path_destroy);
+    Polyline line;
+    for (int at = 0; at < path->num_data; at += path->data[at].header.length)
+        line.push_back({path->data[at + 1].point.x, path->data[at + 1].point.y});
+
+    cairo_new_path(context);
+    for (size_t index = 0; index < line.size(); ++index) {
+        const Point from = line[index];
+        const Point to = line[(index + 1) % line.size()];
+        for (double x = std::ceil(std::min(from.x, to.x)); x < std::max(from.x, to.x); ++x) {
+            cairo_move_to(context, x, std::lerp(from.y, to.y, (x - from.x) / (to.x - from.x)));
+            cairo_close_path(context);
+        }
+    }
+    strokePath(colour, width);
+}
+
 void Canvas::clipTo(const Polyline& polygon)
 {
     trace(polygon);

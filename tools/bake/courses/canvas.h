@@ -29,6 +29,8 @@ public:
     /// `width` is in points.
     void stroke(const Polyline& line, Pixel colour, double width);
     void outline(const Polyline& polygon, Pixel colour, double width, double rounding = 0);
+    /// An outline of half circles, one to each column of tiles so that it repeats with them.
+    void scallop(const Polyline& polygon, Pixel colour, double width, double rounding);
 
     /// Until `unclip`, nothing is painted outside (inside) the polygon.
     void clipTo(const Polyline& polygon);

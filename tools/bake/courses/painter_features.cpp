@@ -14,11 +14,16 @@ constexpr Point shadowReach = {0.5, -0.3};
 
 /// In points.
 constexpr double rimWidth = 14;
+constexpr double foamWidth = 34;
+constexpr double dampWidth = 56;
+
+constexpr Pixel foam = {255, 255, 255, 255};
 
 Pixel colourOf(const Statement& statement, const std::string& key)
 {
     Pixel colour = {.alpha = 255};
-    if (std::sscanf(statement.text(key).c_str(), "#%2hhx%2hhx%2hhx", &colour.red, &colour.green, &colour.blue) != 3)
+    if (std::sscanf(statement.text(key).c_str(), "#%2hhx%2hhx%2hhx", &colour.red, &colour.green,
+                    &colour.blue) != 3)
         statement.fail(key + "= takes a colour such as #a86a3a");
     return colour;
 }
@@ -42,7 +47,8 @@ void Painter::paintBlocks()
         const auto cast = [&](Point corner) {
             return Point{corner.x + shadowReach.x, corner.y - height + shadowReach.y};
         };
-        layer(marksLayer).fill({top[0].raised(-height), cast(top[0]), cast(top[1]), top[1].raised(-height)}, shade);
+        layer(marksLayer)
+            .fill({top[0].raised(-height), cast(top[0]), cast(top[1]), top[1].raised(-height)}, shade);
 
         Canvas& canvas = layer(raisedLayer);
         canvas.fill(top, lid, top[0]);
@@ -81,6 +87,11 @@ void Painter::paintPatch(const Statement& statement, const std::string& picture,
 
     // A patch that runs out of the map must meet its other half, so its pattern starts where the map does.
     const bool isCut = shape[3].x < 0 || shape[1].x > plan_.length();
+    if (statement.has("surf")) {
+        layer(groundLayer).outline(shape, colourOf(statement, "surf"), dampWidth, rounding);
+        layer(marksLayer).outline(shape, foam, rimWidth, rounding);
+        layer(marksLayer).scallop(shape, foam, foamWidth, rounding);
+    }
     if (statement.has("rim"))
         canvas.outline(shape, colourOf(statement, "rim"), rimWidth, rounding);
     canvas.fill(shape, material(picture, statement), isCut ? Point{0, shape[0].y} : shape[0], rounding);

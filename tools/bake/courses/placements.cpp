@@ -17,7 +17,10 @@ constexpr double depthPerStep = 10;
 
 class Placer {
 public:
-    Placer(const Terrain& terrain, TileStore& store, TiledMap& map) : terrain_(terrain), store_(store), map_(map) {}
+    Placer(const Terrain& terrain, TileStore& store, TiledMap& map)
+        : terrain_(terrain), store_(store), map_(map)
+    {
+    }
 
     void addTiles(const Statement& statement)
     {
@@ -32,6 +35,8 @@ public:
             map_.layer(layer).rows[static_cast<size_t>(cell.y)][static_cast<size_t>(cell.x)] = tile;
             if (layer == "item")
                 checkCoin(statement, place, cell);
+            if (statement.has("line"))
+                map_.addPolyline(statement.text("line"), {cell.raised(1), {cell.x + 1, cell.y}}, {});
         }
     }
 
@@ -44,7 +49,8 @@ public:
     void scatter(const Statement& statement)
     {
         // The same plan always gives the same scenery, and no two maps or lines give the same.
-        const std::string name = fmt::format("{} {}", terrain_.plan().name(), fmt::join(statement.words, " "));
+        const std::string name =
+            fmt::format("{} {}", terrain_.plan().name(), fmt::join(statement.words, " "));
         std::seed_seq seed(name.begin(), name.end());
         std::mt19937 random(seed);
         const auto share = [&] { return static_cast<double>(random() % 1000) / 1000; };
@@ -53,12 +59,21 @@ public:
         if (every < 1)
             statement.fail("every= must be at least 1");
         const Span away = statement.span(1);
+        const bool isRow = statement.has("row");
+        std::vector<std::string> pictures(statement.words.begin() + 2, statement.words.end());
+        size_t placed = 0;
         for (const Side side : bothSides) {
-            for (double slot = 0; concerns(statement, side) && slot + every / 2 < map_.columns; slot += every) {
-                const double column = slot + every * (0.15 + 0.7 * share());
+            for (double slot = 0; concerns(statement, side) && slot + every / 2 < map_.columns;
+                 slot += every) {
+                const double column = slot + every * (isRow ? 0.5 : 0.15 + 0.7 * share());
                 const double distance = std::lerp(away.from, away.to, share());
-                const std::string& picture = statement.words[2 + random() % (statement.words.size() - 2)];
-                const Point edge = edgeAt(side, column);
+                // A row draws from the pictures that it has not shown yet, until it has shown them all.
+                const size_t shown = isRow ? placed++ % pictures.size() : 0;
+                const size_t drawn = shown + random() % (pictures.size() - shown);
+                const std::string picture = pictures[drawn];
+                if (isRow)
+                    std::swap(pictures[shown], pictures[drawn]);
+                const Point edge = {column, edgeAt(side, statement.has("straight") ? 0 : column).y};
                 const Point spot = edge.raised(side == Side::Far ? distance : -distance);
                 if (side == Side::Near || !isBehindRaisedRoad(spot))
                     addProp(statement, picture, spot, 0);
@@ -75,7 +90,8 @@ public:
     void addPoints(const Statement& statement)
     {
         for (const Point& point : pointsOf(statement))
-            map_.group(statement.words[0]).objects.push_back({.position = point, .properties = statement.properties});
+            map_.group(statement.words[0])
+                .objects.push_back({.position = point, .properties = statement.properties});
     }
 
     void addPolyline(const Statement& statement)
@@ -106,8 +122,9 @@ public:
         for (const auto& [name, share] : racers) {
             const Point middle = terrain_.project({x, std::lerp(lanes.from, lanes.to, share)});
             map_.group("start_position")
-                .objects.push_back(
-                    {.position = {middle.x - 0.5, middle.y - 0.5}, .size = {1, 1}, .properties = {{"name", name}}});
+                .objects.push_back({.position = {middle.x - 0.5, middle.y - 0.5},
+                                    .size = {1, 1},
+                                    .properties = {{"name", name}}});
         }
     }
 
@@ -162,7 +179,8 @@ private:
             const auto& [along, first, last] = stretch;
             const Point left = terrain_.project(along.from, first.lanes.to, first.level());
             const Point right = terrain_.project(along.to, last.lanes.to, last.level());
-            return last.height > 0 && spot.y < right.y && Span{left.x, right.x}.grown(last.height).holds(spot.x);
+            return last.height > 0 && spot.y < right.y &&
+                   Span{left.x, right.x}.grown(last.height).holds(spot.x);
         });
     }
 
@@ -174,7 +192,8 @@ private:
             for (const Point point : {terrain_.project(along.from, first.edge(side), first.base),
                                       terrain_.project(along.to, last.edge(side), last.base)}) {
                 if (point.x > column)
-                    return {column, std::lerp(previous.y, point.y, (column - previous.x) / (point.x - previous.x))};
+                    return {column,
+                            std::lerp(previous.y, point.y, (column - previous.x) / (point.x - previous.x))};
                 previous = point;
             }
         }
@@ -196,7 +215,8 @@ private:
     void addProp(const Statement& statement, const std::string& picture, Point spot, double height)
     {
         const double depth = depthPerStep * height - (1 + spot.y - depthProbe);
-        addPicture(sceneryGroup, statement, picture, spot).properties.emplace("cc_vertexz", fmt::format("{:.2f}", depth));
+        addPicture(sceneryGroup, statement, picture, spot)
+            .properties.emplace("cc_vertexz", fmt::format("{:.2f}", depth));
     }
 
     /// The game gives a coin the height of the tiles that its picture covers, or 0 if they differ, and
@@ -228,12 +248,15 @@ private:
 void addPlacements(const Terrain& terrain, TileStore& store, TiledMap& map)
 {
     using Action = void (Placer::*)(const Statement&);
-    static const std::map<std::string, Action> placing = {
-        {"tiles", &Placer::addTiles},         {"prop", &Placer::addProps},
-        {"scatter", &Placer::scatter},        {"object", &Placer::addObjects},
-        {"point", &Placer::addPoints},        {"polyline", &Placer::addPolyline},
-        {"rectangle", &Placer::addRectangle}, {"start", &Placer::addGrid},
-        {"backdrop", &Placer::addBackdropPosition}};
+    static const std::map<std::string, Action> placing = {{"tiles", &Placer::addTiles},
+                                                          {"prop", &Placer::addProps},
+                                                          {"scatter", &Placer::scatter},
+                                                          {"object", &Placer::addObjects},
+                                                          {"point", &Placer::addPoints},
+                                                          {"polyline", &Placer::addPolyline},
+                                                          {"rectangle", &Placer::addRectangle},
+                                                          {"start", &Placer::addGrid},
+                                                          {"backdrop", &Placer::addBackdropPosition}};
     static const std::map<std::string, Action> setting = {{"group", &Placer::setGroupProperties},
                                                           {"layer", &Placer::setLayerDepth},
                                                           {"property", &Placer::setMapProperties}};
