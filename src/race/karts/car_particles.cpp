@@ -36,25 +36,33 @@ ParticleSystem* createEmitter(std::string_view definition)
     return emitter;
 }
 
-ParticleSystem* createSplash(float speed, bool isTar)
+ParticleSystem* createSplashModel(bool isTar)
 {
-    ParticleSystem* splash = createEmitter("Particles/aura.plist");
-    splash->setAutoRemoveOnFinish(true);
-
-    ParticleSettings& drops = splash->settings();
+    ParticleSystem* model = createEmitter("Particles/aura.plist");
+    ParticleSettings& drops = model->settings();
     drops.duration = splashSeconds;
     drops.mode = EmitterMode::Radius;
     drops.positionVariance = drops.gravity = {};
     drops.angle = 0;
     drops.startSpin = drops.startSpinVariance = drops.endSpin = drops.endSpinVariance = splashSpin;
     drops.startSize = drops.endSize = 0;
-    drops.startSizeVariance = xs(largestDrop) * std::min(std::abs(speed), 1.0F);
+    drops.startSizeVariance = isTar ? xs(largestDrop) / 2 : xs(largestDrop);
     drops.startColor = drops.endColor = isTar ? tarColor : waterColor;
     if (isTar) {
-        drops.startSizeVariance /= 2;
-        splash->setTexture(TextureCache::get().load("circle.png"));
-        splash->setBlendFunc(blend::premultiplied);
+        model->setTexture(TextureCache::get().load("circle.png"));
+        model->setBlendFunc(blend::premultiplied);
     }
+    return model;
+}
+
+ParticleSystem* createSplash(const ParticleSystem& model, float speed)
+{
+    ParticleSystem* splash = ParticleSystem::create();
+    splash->initWithSettings(model.settings());
+    splash->settings().startSizeVariance *= std::min(std::abs(speed), 1.0F);
+    splash->setTexture(model.getTexture());
+    splash->setBlendFunc(model.getBlendFunc());
+    splash->setAutoRemoveOnFinish(true);
     return splash;
 }
 
@@ -155,7 +163,11 @@ void CarParticles::splash(Point position, float depth, float speed, bool isTar)
         splashBatch_->setShaderProgram(ShaderCache::get().alphaTest());
         car_.addChild(splashBatch_);
     }
-    ParticleSystem* drops = createSplash(speed, isTar);
+    Ref<ParticleSystem>& model = isTar ? tarModel_ : waterModel_;
+    if (!model)
+        model = createSplashModel(isTar);
+
+    ParticleSystem* drops = createSplash(*model, speed);
     drops->setPosition(position);
     splashBatch_->setVertexZ(depth);
     splashBatch_->addChild(drops);

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
+#include "engine/core/object.h"
 
 namespace engine {
 class Node;
@@ -42,6 +43,9 @@ private:
     engine::ParticleSystem* nitroEmitter_ = nullptr;
     engine::ParticleSystem* sparkEmitter_ = nullptr;
     engine::ParticleBatch* splashBatch_ = nullptr;
+    /// A car in a puddle splashes in every frame. These are copied, so that no definition is read again.
+    engine::Ref<engine::ParticleSystem> waterModel_;
+    engine::Ref<engine::ParticleSystem> tarModel_;
     float sparkEmitterTime_ = 0;
     float sparkEmitterSpeed_ = 0;
     float sparkEmitterSpeedVar_ = 0;
