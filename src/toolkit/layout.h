@@ -54,4 +54,19 @@ inline engine::Point spotOf(const engine::Node& node, engine::Point anchorPoint)
     return box.origin + engine::Point{box.size.width * anchorPoint.x, box.size.height * anchorPoint.y};
 }
 
+/// Adds `node` to the right of `previous`, `gap` points away. With `anchor::bottomLeft` their bottom edges
+/// line up, with `anchor::left` their middles.
+template <class T>
+T* placeAfter(const engine::Node& previous, T* node, float gap, engine::Point anchorPoint)
+{
+    const engine::Point position = spotOf(previous, {1, anchorPoint.y}) + engine::Point{gap, 0};
+    return place(*previous.getParent(), node, position, anchorPoint);
+}
+
+inline engine::Sprite* placeFrameAfter(const engine::Node& previous, std::string_view frameName, float gap,
+                                       engine::Point anchorPoint)
+{
+    return placeAfter(previous, engine::Sprite::createFromFrameName(frameName), gap, anchorPoint);
+}
+
 } // namespace kart

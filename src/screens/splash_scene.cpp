@@ -1,0 +1,43 @@
+#include "screens/splash_scene.h"
+
+#include "app/sound.h"
+#include "engine/scene/scene.h"
+#include "save/player_status.h"
+#include "screens/image_loader.h"
+#include "screens/screen_kit.h"
+#include "screens/title_scene.h"
+#include "toolkit/common_emitter.h"
+
+using namespace engine;
+
+namespace kart {
+namespace {
+
+constexpr float splashSeconds = 2;
+
+} // namespace
+
+Scene* SplashScene::scene()
+{
+    return Scene::createWith(make<SplashScene>());
+}
+
+void SplashScene::onEnter()
+{
+    Layer::onEnter();
+    addBackdrop(*this, "splash.png");
+    scheduleOnce(
+        "transition", [](float) { transition(); }, splashSeconds);
+}
+
+void SplashScene::transition()
+{
+    Sound::getInstance()->loadAllSounds();
+    Sound::getInstance()->loadAllEffects();
+    ImageLoader::load();
+    CommonEmitter::getInstance()->loadAll();
+    PlayerStatus::getInstance();
+    fadeTo(TitleScene::sceneAfterBoot());
+}
+
+} // namespace kart

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/layer.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace kart {
+
+/// The first screen. It shows one picture for a while, loads what every later screen takes for granted,
+/// and leads to the title.
+class SplashScene : public engine::Layer {
+public:
+    static engine::Scene* scene();
+
+    void onEnter() override;
+
+private:
+    static void transition();
+};
+
+} // namespace kart
