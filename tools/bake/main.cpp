@@ -52,6 +52,12 @@ int run(const std::vector<std::string>& arguments)
 } // namespace
 } // namespace bake
 
+/// Fontconfig keeps its settings until the process ends, which a sanitized build would report as a leak.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
+
 int main(int argc, char** argv)
 {
     try {

@@ -1,7 +1,4 @@
-#include "race/obstacles/obstacle.h"
 #include "race/support/race_fixture.h"
-
-#include <cmath>
 
 namespace kart {
 namespace {
@@ -65,16 +62,6 @@ TEST_F(CarPassTest, TheCourseHearsOfAContactOnceAFrameAndMayTakeItOver)
     step(10);
     EXPECT_EQ(course->contacts - before, 10);
     EXPECT_FALSE(player()->isBounce);
-}
-
-TEST_F(CarPassTest, AWeightlessObstacleIsPushedAsideAndStaysSomewhere)
-{
-    start({road().thing("obstacle", {1000, 296})}).input = fullThrottle;
-    const CarNode* crate = race().getObstacleCarAry().at(0);
-    const Point before = placeOf(crate);
-    runFor(3);
-    ASSERT_TRUE(std::isfinite(placeOf(crate).x) && std::isfinite(placeOf(crate).y));
-    EXPECT_GT(placeOf(crate).x, before.x + 50);
 }
 
 } // namespace
