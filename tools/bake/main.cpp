@@ -1,4 +1,5 @@
 #include "bake/core/copy_jobs.h"
+#include "bake/core/program.h"
 #include "bake/core/runner.h"
 #include "bake/courses/course_jobs.h"
 #include "bake/pictures/contact_sheet.h"
@@ -60,10 +61,5 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
-    try {
-        return bake::run({argv + 1, argv + argc});
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return bake::runProgram(bake::run, argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "bake/core/program.h"
 #include "bake/courses/course_jobs.h"
 #include "bake/courses/preview.h"
 
@@ -19,8 +20,9 @@ void printSummary(const Course& course)
                course.maps.size(), course.chain.size(), length, length / topSpeed);
 }
 
-int run(std::vector<std::string> arguments)
+int run(const std::vector<std::string>& commandLine)
 {
+    std::vector<std::string> arguments = commandLine;
     PreviewOptions options;
     options.showsRules = std::erase(arguments, "--rules") > 0;
     if (arguments.empty() || arguments.size() > 3) {
@@ -48,10 +50,5 @@ int run(std::vector<std::string> arguments)
 
 int main(int argc, char** argv)
 {
-    try {
-        return bake::run({argv + 1, argv + argc});
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return bake::runProgram(bake::run, argc, argv);
 }

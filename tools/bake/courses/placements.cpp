@@ -118,9 +118,11 @@ public:
 
         const double x = start.number(0) - behindLine;
         const Span lanes = terrain_.sectionAt(x).lanes;
-        terrain_.requireInMap(start, {{x - behindLine, x}, lanes});
+        terrain_.requireInMap(start, {{x - behindLine, x + behindLine}, lanes});
         for (const auto& [name, share] : racers) {
-            const Point middle = terrain_.project({x, std::lerp(lanes.from, lanes.to, share)});
+            // The placings go by column, so all four start in the one that the slanted line leaves free.
+            const double lane = std::lerp(lanes.from, lanes.to, share);
+            const Point middle = terrain_.project({x + 1 + lane - lanes.to, lane});
             map_.group("start_position")
                 .objects.push_back({.position = {middle.x - 0.5, middle.y - 0.5},
                                     .size = {1, 1},
