@@ -85,6 +85,8 @@ void Canvas::fill(const Polyline& polygon, Pixel colour)
 void Canvas::fill(const Polyline& polygon, const Material& material, Point anchor, double rounding)
 {
     trace(polygon, rounding);
+    // A slanted edge runs through the pixels' middles, and those must not take the pattern's other end.
+    anchor.x -= material.isOblique ? 0.5 / tileSide : 0;
     setMaterial(material, anchor, material.isOblique ? -1 : 0, 0);
     cairo_fill(context_.get());
 }

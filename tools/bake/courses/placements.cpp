@@ -113,8 +113,9 @@ public:
     void addGrid(const Statement& start)
     {
         constexpr double behindLine = 2.5;
+        // From far to near: until the race starts, the karts are drawn in this order and not by depth.
         constexpr std::pair<const char*, double> racers[] = {
-            {"player", 0.4}, {"enemy1", 0.16}, {"enemy2", 0.63}, {"enemy3", 0.86}};
+            {"enemy3", 0.86}, {"enemy2", 0.63}, {"player", 0.4}, {"enemy1", 0.16}};
 
         const double x = start.number(0) - behindLine;
         const Span lanes = terrain_.sectionAt(x).lanes;
