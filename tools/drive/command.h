@@ -18,5 +18,6 @@ public:
 };
 
 std::unique_ptr<Command> makeRaceCommand();
+std::unique_ptr<Command> makeTourCommand();
 
 } // namespace drive

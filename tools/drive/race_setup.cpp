@@ -45,4 +45,23 @@ GameApplication::SceneMaker straightToRace(int course, KartClass kart)
     };
 }
 
+void saveEverything()
+{
+    saveKartOfLevel(maxPlayerLevel);
+    PlayerStatus& status = *PlayerStatus::getInstance();
+    for (const auto& [category, items] : status.getCategoryDict()) {
+        for (const auto& [index, item] : items) {
+            if (!status.owns(item))
+                status.purchase(item);
+        }
+    }
+    progress::addCoins(progress::maxCoins);
+
+    for (const CourseInfo& course : courseTable) {
+        progress::markEntered(course.stageKey);
+        progress::recordTime(course.stageKey, course.targetTime());
+        progress::recordRank(course.stageKey, course.number % 4 + 1);
+    }
+}
+
 } // namespace drive

@@ -14,4 +14,7 @@ enum class KartClass {
 /// A kart other than the saved one is written into the save.
 kart::GameApplication::SceneMaker straightToRace(int course, KartClass kart = KartClass::AsSaved);
 
+/// Gives the running game's save the last level, every part, a full coin bank and a record on every course.
+void saveEverything();
+
 } // namespace drive

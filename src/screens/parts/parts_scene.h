@@ -28,6 +28,9 @@ class PartsScene : public engine::Layer,
                    public PopupMenuDelegate,
                    public EnableControllerMenu {
 public:
+    /// A cell for each `ItemCategory`. Only once the screen is built.
+    engine::TableView& getTabs() const { return *tabTableView_; }
+
     void onEnterTransitionDidFinish() override;
     void onBackKey() override;
 
