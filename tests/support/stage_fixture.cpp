@@ -1,5 +1,7 @@
 #include "support/stage_fixture.h"
 
+#include "engine/files/files.h"
+
 #include <cmath>
 
 namespace engine {
@@ -36,6 +38,8 @@ void StageFixture::restart(engine::Size frameSize)
 {
     const std::string assetDir = source_ == Assets::Baked ? KARTWHEEL_ASSETS_DIR : assets.path();
     stage_.emplace(engine::StageConfig{assetDir, saves.path(), frameSize});
+    if (source_ == Assets::Baked)
+        engine::Files::get().setSearchPaths({"images/hd"});
     stage_->replaceScene(engine::Scene::create());
     stage_->step(0);
 }

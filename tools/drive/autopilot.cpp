@@ -1,6 +1,7 @@
 #include "drive/autopilot.h"
 
 #include "race/karts/player.h"
+#include "race/passes/segment_gathering.h"
 #include "race/race_world.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ bool Autopilot::wantsJump(float dt) const
         return false;
     if (attempts_ > 0 && std::abs(obstructionX_ - position().x) < speed_ * 0.15F)
         return true;
-    const Quad quad = kart().getCarQuadPoints(kart().carShadow->getBoundingBox(), 0.5F);
+    const Quad quad = kart().getCarQuadPoints(kart().carShadow->getBoundingBox(), footprintHeightScale);
     const Point farCorner{quad.lowerRight.x + speed_ * dt / 2, quad.upperRight.y};
     const Point extent = farCorner - quad.lowerLeft;
     return roadBook_.isOnJumpMark({quad.lowerLeft, {extent.x, extent.y}});
