@@ -43,6 +43,26 @@ TEST_F(HeightsTest, AKartJumpsOntoAOneStepBlockAndDropsOffItsEnd)
     EXPECT_NEAR(placeOf(player()).y, startPoint.y, 0.01);
 }
 
+TEST_F(HeightsTest, InANoFallZoneAKartLeavesABlockWithoutDropping)
+{
+    start({roadWithBlock(1).surface("no_fall", 2900, 3400)});
+    ASSERT_TRUE(driveTo(2200));
+    ASSERT_TRUE(player()->jump());
+    ASSERT_TRUE(driveTo(3700));
+    EXPECT_EQ(player()->blockHeight, 0U);
+    EXPECT_NEAR(placeOf(player()).y, startPoint.y + 32, 0.01);
+}
+
+TEST_F(HeightsTest, OnlyOnTheMountainRangeDoesAKartAstrideTwoHeightsKeepItsRealOne)
+{
+    for (const auto& [course, realHeight] : {std::pair(10, 3U), std::pair(16, 0U)}) {
+        start({road().tiles("height", {224, 0, 640, 640}, 3)}).setStageIDInt(course);
+        step();
+        EXPECT_EQ(player()->blockHeightReal, realHeight);
+        EXPECT_EQ(player()->blockHeight, 0U);
+    }
+}
+
 TEST_F(HeightsTest, ABlockStopsAKartThatDoesNotJumpOrCannotJumpSoHigh)
 {
     for (const int height : {1, 2}) {

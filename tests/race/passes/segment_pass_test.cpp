@@ -167,6 +167,29 @@ TEST_F(SegmentPassTest, OnlyRivalsObeyMarks)
     EXPECT_GT(placeOf(player()).x, 1300);
 }
 
+TEST_F(SegmentPassTest, EachMarkActsOnARivalButThoseThatTurnItOnlyAtTheirHeight)
+{
+    const struct {
+        const char* mark;
+        const char* height;
+        bool CarState::*state;
+        bool acts;
+    } cases[] = {
+        {"nojump", "1", &CarState::isNoJump, true},   {"break", "1", &CarState::isBreak, true},
+        {"reverse", "0", &CarState::isReverse, true}, {"reverse", "1", &CarState::isReverse, false},
+        {"back", "0", &CarState::isBack, true},       {"back", "1", &CarState::isBack, false},
+    };
+    for (const auto& test : cases) {
+        start(
+            {road()
+                 .racer("enemy1", {200, 100})
+                 .route("navi0", {{4000, 100}})
+                 .lineAcross("action", 500, {{"name", test.mark}, {"h", test.height}, {"distance", "100"}})});
+        const CarNode* turtle = race().racer("turtle");
+        EXPECT_EQ(runUntil([&] { return turtle->*test.state; }, 3), test.acts) << test.mark << test.height;
+    }
+}
+
 TEST_F(SegmentPassTest, TheGoalIsAnnouncedOnceAndOnlyForThePlayer)
 {
     start({road().racer("enemy3", {900, 100}).route("navi2", {{4000, 100}}).lineAcross("goal", 1400)});
