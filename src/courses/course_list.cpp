@@ -3,6 +3,8 @@
 #include "courses/beach/course2_1.h"
 #include "courses/city/course3_1.h"
 #include "courses/meadow/course1_1.h"
+#include "courses/mountain/course7_1.h"
+#include "courses/railway/course5_1.h"
 
 namespace kart {
 namespace {
@@ -16,6 +18,10 @@ GameScene* createByNumber(int number)
         return Course2_1::create();
     case 12:
         return Course3_1::create();
+    case 14:
+        return Course5_1::create();
+    case 16:
+        return Course7_1::create();
     default:
         return nullptr;
     }

@@ -33,9 +33,14 @@ void BackgroundSprite::placeByMarker(const CourseMap& firstMap)
         setPosition({0, static_cast<float>(markers->objects.front()->get("y").asInt())});
 }
 
-void BackgroundSprite::stretchTo(const CourseMap& lastMap, float top, float height)
+void BackgroundSprite::fitToChain(const CourseMap& map, std::size_t count, const Extent& extent)
 {
-    setTextureRect({0, top, lastMap.getBoundingBox().maxX(), height});
+    if (map.getIndex() == 0)
+        placeByMarker(map);
+    if (map.getIndex() + 1 == count) {
+        setTextureRect({0, extent.top, map.getBoundingBox().maxX(), extent.height + extent.below});
+        setPositionY(getPositionY() - extent.below);
+    }
 }
 
 void BackgroundSprite::cover(const Rect& mapBounds)

@@ -13,6 +13,12 @@ class CourseMap;
 /// Without its picture it is an empty sprite, and the course runs all the same.
 class BackgroundSprite : public engine::Sprite {
 public:
+    struct Extent {
+        float top = 0;    ///< of the texture rectangle
+        float height = 0; ///< above "bg_position"
+        float below = 0;  ///< and under it
+    };
+
     static constexpr float defaultDepth = -1001;
 
     /// Adds one to `parent`, with its lower left corner at the origin.
@@ -23,14 +29,15 @@ public:
 
     /// Shows the picture that many times across and up.
     void tile(int across, int up);
-    /// Moves to the height of the map's "bg_position" object, if it has one.
-    void placeByMarker(const CourseMap& firstMap);
-    /// Reaches from x = 0 to the map's right edge. `top` and `height` are those of the texture rectangle.
-    void stretchTo(const CourseMap& lastMap, float top, float height);
+    /// Call it for each of a chain's `count` maps. The first one's "bg_position" object, if it has one,
+    /// gives the height to stand at, and the last one's right edge the length.
+    void fitToChain(const CourseMap& map, std::size_t count, const Extent& extent);
     /// Covers a chain's bounds, and as much again below them.
     void cover(const engine::Rect& mapBounds);
 
 private:
+    void placeByMarker(const CourseMap& firstMap);
+
     engine::Size pictureSize_;
 };
 

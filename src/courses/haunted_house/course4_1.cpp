@@ -48,12 +48,8 @@ void Course4_1::preSetupMaps(const MapNames& /*names*/)
 
 void Course4_1::postCreateAMap(CourseMap* map, std::size_t count)
 {
-    if (map->getIndex() == 0)
-        backgroundSprite_->placeByMarker(*map);
-    if (map->getIndex() + 1 == count) {
-        const float height = backgroundSprite_->getPictureSize().height;
-        backgroundSprite_->stretchTo(*map, -2 * height, 3 * height);
-    }
+    const float height = backgroundSprite_->getPictureSize().height;
+    backgroundSprite_->fitToChain(*map, count, {-2 * height, 3 * height});
 }
 
 void Course4_1::postSetupMaps(const MapNames& /*names*/)

@@ -23,13 +23,8 @@ void Course1_1::preSetupMaps(const MapNames& /*names*/)
 
 void Course1_1::postCreateAMap(CourseMap* map, std::size_t count)
 {
-    if (map->getIndex() == 0)
-        backgroundSprite_->placeByMarker(*map);
-    if (map->getIndex() + 1 == count) {
-        const float height = backgroundSprite_->getPictureSize().height;
-        backgroundSprite_->stretchTo(*map, -2 * height - ys(100), 4 * height + ys(300));
-        backgroundSprite_->setPositionY(backgroundSprite_->getPositionY() - ys(300));
-    }
+    const float height = backgroundSprite_->getPictureSize().height;
+    backgroundSprite_->fitToChain(*map, count, {-2 * height - ys(100), 4 * height, ys(300)});
 }
 
 } // namespace kart

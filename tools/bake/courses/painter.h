@@ -44,6 +44,7 @@ private:
 
     // painter_road.cpp
     void paintLand();
+    void paintVerge(Canvas& canvas, const Polyline& line, Side side, const Statement& verge);
     void paintRoad(Stretches stretches);
     void paintNearFaces(Stretches stretches);
     void paintPit(const Feature& pit);

@@ -27,17 +27,24 @@ void Painter::paintLand()
             if ((statement.verb != "verge" && statement.verb != "border") || !concerns(statement, side))
                 continue;
             Canvas& canvas = layer(statement.text("layer", groundLayer));
+            const Span columns = plan_.columnsOf(statement);
+            canvas.clipTo(bandAlong({columns.from, 0}, {columns.to, 0}, rows_));
             const Polyline line = edge(terrain_.stretches(), side, false);
-            if (statement.verb == "border") {
+            if (statement.verb == "border")
                 paintStrip(canvas, line, statement);
-                continue;
-            }
-            const Span away = statement.span(1);
-            const Span rise = side == Side::Far ? away : Span{-away.to, -away.from};
-            for (size_t index = 1; index < line.size(); ++index)
-                canvas.fill(bandAlong(line[index - 1], line[index], rise), material(statement.words[2], statement));
+            else
+                paintVerge(canvas, line, side, statement);
+            canvas.unclip();
         }
     }
+}
+
+void Painter::paintVerge(Canvas& canvas, const Polyline& line, Side side, const Statement& verge)
+{
+    const Span away = verge.span(1);
+    const Span rise = side == Side::Far ? away : Span{-away.to, -away.from};
+    for (size_t index = 1; index < line.size(); ++index)
+        canvas.fill(bandAlong(line[index - 1], line[index], rise), material(verge.words[2], verge));
 }
 
 void Painter::paintRoad(Stretches stretches)
@@ -154,7 +161,8 @@ void Painter::paintTop(const Stretch& stretch)
         return;
     }
     ground.fill(top, part("road"));
-    if (const double rise = stretch.first.level() - terrain_.sectionBefore(stretch.along.from).level(); rise > 0) {
+    if (const double rise = stretch.first.level() - terrain_.sectionBefore(stretch.along.from).level();
+        rise > 0) {
         paintFace(ground, far[1], near[1], rise, part("face"));
         ground.outline(bandAlong(far[1], near[1], {-rise, 0}), ink, inkWidth);
     }
@@ -172,7 +180,8 @@ void Painter::paintRails(Side side)
             paintStrip(canvas, edge({&stretch, 1}, side, true), rails.back());
         // The road before a drop hides the beginning of the far rail after it.
         const auto& [along, first, last] = stretch;
-        if (const double fall = last.level() - terrain_.sectionAt(along.to).level(); side == Side::Far && fall > 0)
+        if (const double fall = last.level() - terrain_.sectionAt(along.to).level();
+            side == Side::Far && fall > 0)
             canvas.clipOut(terrain_.corners({{along.to - 2 * fall, along.to}, last.lanes}, last.level()));
     }
     canvas.unclip();

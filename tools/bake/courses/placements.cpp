@@ -75,7 +75,8 @@ public:
                     std::swap(pictures[shown], pictures[drawn]);
                 const Point edge = {column, edgeAt(side, statement.has("straight") ? 0 : column).y};
                 const Point spot = edge.raised(side == Side::Far ? distance : -distance);
-                if (side == Side::Near || !isBehindRaisedRoad(spot))
+                if (terrain_.plan().columnsOf(statement).holds(column) &&
+                    (side == Side::Near || !isBehindRaisedRoad(spot)))
                     addProp(statement, picture, spot, 0);
             }
         }

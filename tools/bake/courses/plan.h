@@ -14,6 +14,11 @@ struct MapPlan {
     const std::string& name() const { return heading.words.front(); }
     int length() const { return heading.wholeNumber(1); }
     Statements all(std::string_view verb) const { return withVerb(statements, verb); }
+    /// The columns that a statement's `from=` and `to=` leave it; without them, all.
+    Span columnsOf(const Statement& statement) const
+    {
+        return {statement.option("from", 0), statement.option("to", length())};
+    }
     /// Null if there is none.
     const Statement* last(std::string_view verb) const;
 };

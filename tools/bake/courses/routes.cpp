@@ -16,7 +16,8 @@ struct Rival {
     double side;
 };
 
-constexpr Rival rivals[] = {{"turtle", "navi0", 0.25, -1}, {"gorilla", "navi1", 0.5, 0}, {"rabbit", "navi2", 0.75, 1}};
+constexpr Rival rivals[] = {
+    {"turtle", "navi0", 0.25, -1}, {"gorilla", "navi1", 0.5, 0}, {"rabbit", "navi2", 0.75, 1}};
 constexpr std::string_view actions[] = {"jump", "nojump", "break", "reverse", "back"};
 
 // All in tiles.
@@ -78,14 +79,14 @@ public:
         : terrain_(terrain), rival_(rival), marks_(marks), source_(terrain.plan().heading)
     {
         const Statements own = terrain.plan().all(rival.name);
-        places_.push_back(home(0, terrain.entry()));
+        places_.push_back(home(0, terrain.entry(), "enter"));
         for (const Statement& line : own.empty() ? terrain.plan().all("line") : own) {
             const double shift = own.empty() ? rival.side * line.option("spread", defaultSpread) : 0;
             for (const Place& place : line.places(0))
                 places_.push_back({place.x, place.lane + shift, place.lift});
             source_ = line;
         }
-        places_.push_back(home(terrain.plan().length(), terrain.exit()));
+        places_.push_back(home(terrain.plan().length(), terrain.exit(), "leave"));
     }
 
     void check() const
@@ -113,9 +114,11 @@ private:
         return {x, std::lerp(from.lane, to.lane, (x - from.x) / (to.x - from.x))};
     }
 
-    Place home(double column, const Section& road) const
+    Place home(double column, const Section& road, std::string_view verb) const
     {
-        const double lane = std::lerp(road.lanes.from, road.lanes.to, rival_.home);
+        const Statement* given = terrain_.plan().last(verb);
+        const double lane = given ? given->number(static_cast<size_t>(&rival_ - rivals))
+                                  : std::lerp(road.lanes.from, road.lanes.to, rival_.home);
         return {terrain_.xAtColumn(column, lane), lane};
     }
 
