@@ -30,11 +30,11 @@ std::string propertiesXml(const TestMap::Properties& properties)
 }
 
 std::string tilesetXml(int firstGid, const std::string& name, const std::string& path, Size tile,
-                       Size picture)
+                       Size picture, const std::string& tiles = "")
 {
     return fmt::format(R"(<tileset firstgid="{}" name="{}" tilewidth="{}" tileheight="{}">)"
-                       R"(<image source="{}" width="{}" height="{}"/></tileset>)",
-                       firstGid, name, tile.width, tile.height, path, picture.width, picture.height);
+                       R"(<image source="{}" width="{}" height="{}"/>{}</tileset>)",
+                       firstGid, name, tile.width, tile.height, path, picture.width, picture.height, tiles);
 }
 
 } // namespace
@@ -62,6 +62,12 @@ TestMap& TestMap::tile(const std::string& layer, Point position, int index)
         return static_cast<float>(static_cast<int>(at) / tileSize * tileSize);
     };
     return tiles(layer, {cornerOf(position.x), cornerOf(position.y), tileSize, tileSize}, index);
+}
+
+TestMap& TestMap::tileProperty(int index, const std::string& key, const std::string& value)
+{
+    tilePropertiesXml_ += fmt::format(R"(<tile id="{}">{}</tile>)", index, propertiesXml({{key, value}}));
+    return *this;
 }
 
 TestMap& TestMap::line(const std::string& group, const std::vector<Point>& points, Properties properties)
@@ -172,8 +178,8 @@ TestMap& TestMap::addObject(const std::string& group, Point anchor, const std::s
 
 std::string TestMap::tilesetsXml() const
 {
-    std::string xml =
-        tilesetXml(1, "tiles", tilesImage, {tileSize, tileSize}, {tileSize * tileCount, tileSize});
+    std::string xml = tilesetXml(1, "tiles", tilesImage, {tileSize, tileSize},
+                                 {tileSize * tileCount, tileSize}, tilePropertiesXml_);
     for (std::size_t number = 0; number < pictures_.size(); ++number) {
         const auto& [image, tile] = pictures_[number];
         const bool isOwn = image == thingImage;

@@ -30,6 +30,8 @@ public:
     TestMap& tiles(const std::string& layer, const engine::Rect& area, int index = 0);
     /// The one tile that holds the point.
     TestMap& tile(const std::string& layer, engine::Point position, int index = 0);
+    /// A property of the tile of that index, in whichever layer.
+    TestMap& tileProperty(int index, const std::string& key, const std::string& value);
     TestMap& pit(const engine::Rect& area) { return tiles("height", area, -1); }
 
     // Objects
@@ -81,6 +83,7 @@ private:
     int columns_;
     int rows_;
     Properties properties_;
+    std::string tilePropertiesXml_;
     /// The GIDs of each layer, from the top row down.
     std::map<std::string, std::vector<int>> layers_;
     std::vector<Group> groups_;
