@@ -1,12 +1,12 @@
 #include "drive/race_setup.h"
 
 #include "courses/course_list.h"
-#include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/scene.h"
 #include "save/course_table.h"
 #include "save/player_status.h"
 #include "save/saved_progress.h"
 #include "scene/game_scene.h"
+#include "screens/image_loader.h"
 
 using namespace engine;
 using namespace kart;
@@ -36,8 +36,7 @@ void saveKartOfLevel(int level)
 GameApplication::SceneMaker straightToRace(int course, KartClass kart)
 {
     return [&info = courseTable.at(course - 1), kart] {
-        for (const char* sheet : {"obstacleAndItems.plist", "controlls_and_others.plist", "player.plist"})
-            (void)SpriteFrameCache::get().loadSheet(sheet);
+        ImageLoader::load();
         if (kart != KartClass::AsSaved)
             saveKartOfLevel(kart == KartClass::Top ? maxPlayerLevel : info.unlockLevel);
         PlayerStatus::getInstance()->isFirstPlay = progress::isFirstPlay();
