@@ -5,6 +5,7 @@
 #include "support/audio_recorder.h"
 #include "support/stage_fixture.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -19,6 +20,16 @@ protected:
     AudioRecorder& audio = AudioRecorder::install();
     Sound& sound = *Sound::getInstance();
 };
+
+TEST_F(SoundTest, TheBakedSoundsAreExactlyThoseThatTheGameLoads)
+{
+    sound.loadAllEffects();
+    sound.loadAllSounds();
+    std::set<std::string> baked;
+    for (const auto& file : std::filesystem::directory_iterator(KARTWHEEL_ASSETS_DIR "/Sounds"))
+        baked.insert("Sounds/" + file.path().filename().string());
+    EXPECT_EQ(audio.loaded, baked);
+}
 
 TEST_F(SoundTest, ARequestWithinTheIntervalIsDropped)
 {
@@ -84,10 +95,10 @@ TEST_F(SoundTest, AnIdWithoutAFileDoesNothing)
 
 TEST_F(SoundTest, ASequencePlaysAndStopsTheLatestPlay)
 {
-    scene().runAction(Sequence::create({StopEffect::create(EffectName::GameOver),
-                                        PlayEffect::create(EffectName::GameOver), DelayTime::create(0.5F),
-                                        PlayEffect::create(EffectName::GameOver),
-                                        StopEffect::create(EffectName::GameOver)}));
+    scene().runAction(
+        Sequence::create({StopEffect::create(EffectName::GameOver), PlayEffect::create(EffectName::GameOver),
+                          DelayTime::create(0.5F), PlayEffect::create(EffectName::GameOver),
+                          StopEffect::create(EffectName::GameOver)}));
     runFor(1);
 
     EXPECT_EQ(audio.timesPlayed("Sounds/gameover.ogg"), 2);

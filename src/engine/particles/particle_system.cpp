@@ -171,7 +171,7 @@ void ParticleSystem::draw(Renderer& renderer, const DrawState& own)
     const Transform toEmitter = restingSpace().inverted();
     for (const Particle& particle : particles_)
         renderer.drawQuad(material, own,
-                          quadOf(particle, toEmitter.apply(particle.origin) + particle.position));
+                          quadOf(particle, pathOrigin(toEmitter.apply(particle.origin)) + particle.position));
 }
 
 Transform ParticleSystem::restingSpace() const

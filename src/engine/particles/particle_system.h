@@ -66,6 +66,10 @@ public:
     void update(float dt) override;
     void draw(Renderer& renderer, const DrawState& own) override;
 
+protected:
+    /// Where a particle's path is drawn from, given where its birthplace now lies from the emitter.
+    virtual Point pathOrigin(Point birthplace) const { return birthplace; }
+
 private:
     void emit(float dt);
     /// From the emitter's space to the one that its particles keep still in.

@@ -9,9 +9,9 @@ constexpr double momentSeconds = 0.1;
 constexpr double deepBass = 120;
 constexpr double flatResonance = 0.7;
 
-/// Peaks are rounded from the knee on. The ceiling leaves room for the encoder's overshoot.
-constexpr double knee = 0.5;
-constexpr double ceiling = 0.8;
+/// Peaks are rounded from the knee on. The ceiling leaves room for the music under an effect.
+constexpr double knee = 0.35;
+constexpr double ceiling = 0.55;
 
 constexpr float faintestSample = 0.001F;
 constexpr double silenceSeconds = 0.005;
