@@ -2,6 +2,8 @@
 
 #include "courses/beach/course2_1.h"
 #include "courses/city/course3_1.h"
+#include "courses/dungeon/course6_1.h"
+#include "courses/haunted_house/course4_1.h"
 #include "courses/meadow/course1_1.h"
 #include "courses/mountain/course7_1.h"
 #include "courses/railway/course5_1.h"
@@ -18,8 +20,12 @@ GameScene* createByNumber(int number)
         return Course2_1::create();
     case 12:
         return Course3_1::create();
+    case 13:
+        return Course4_1::create();
     case 14:
         return Course5_1::create();
+    case 15:
+        return Course6_1::create();
     case 16:
         return Course7_1::create();
     default:

@@ -46,6 +46,7 @@ constexpr Rule rules[] = {
     {"open",      Scope::Map,    "SIDE [XS]"},
     {"slope",     Scope::Map,    "X STEPS"},
     {"climb",     Scope::Map,    "X STEPS"},
+    {"stairs",    Scope::Map,    "X STEPS"},
     {"step",      Scope::Map,    "X",                         "+jump"},
     {"drop",      Scope::Map,    "X STEPS"},
     {"block",     Scope::Map,    "XS [LANES]",                "height= top= face= +jump +carried"},

@@ -91,6 +91,23 @@ void addRamp(const Terrain& terrain, const Stretch& ramp, TiledMap& map)
     addLine(last, ramp.last.height);
 }
 
+/// The game lifts a kart whose nose meets a line with a higher number than the one that it is on.
+void addStairs(const Terrain& terrain, const Statement& stairs, TiledMap& map)
+{
+    // In tiles past the riser, so that the kart is lifted when its wheels are there.
+    constexpr double noseLength = 1;
+
+    std::vector<double> risers = risersOf(stairs);
+    risers.insert(risers.begin(), stairs.number(0) - treadLength);
+    for (size_t number = 0; number < risers.size(); ++number) {
+        const Section below = terrain.sectionBefore(risers[number]);
+        map.addPolyline(
+            "step",
+            lineAcross(terrain, risers[number] + noseLength, below.lanes.grown(overhang), below.level()),
+            {{"step", std::to_string(number)}});
+    }
+}
+
 void addSurface(const Terrain& terrain, const Statement& surface, TiledMap& map)
 {
     const Area area = terrain.areaOf(surface, 1);
@@ -144,6 +161,8 @@ void addSegments(const Terrain& terrain, TiledMap& map)
         if (stretch.isRamp())
             addRamp(terrain, stretch, map);
     }
+    for (const Statement& stairs : terrain.plan().all("stairs"))
+        addStairs(terrain, stairs, map);
     for (const Statement& surface : terrain.plan().all("surface"))
         addSurface(terrain, surface, map);
     addLinesAcross(terrain, map);

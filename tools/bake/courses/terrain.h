@@ -14,6 +14,11 @@ bool concerns(const Statement& statement, Side side);
 /// Each step of height lifts a kart ten units of depth; any higher and it would show through the HUD.
 constexpr int maxHeight = 8;
 
+/// In tiles. A kart reaches each line of a flight of stairs before it has left the one below.
+constexpr double treadLength = 1.5;
+/// The x of each riser of a "stairs" statement, going up.
+std::vector<double> risersOf(const Statement& stairs);
+
 /// The road where a cut across it would meet it.
 struct Section {
     Span lanes;
@@ -116,6 +121,7 @@ private:
     void readEdges();
     void moveEdge(const Statement& statement, Side side, double x, double lanes);
     void readLevels();
+    void readStairs(const Statement& stairs);
     std::vector<Feature> readFeatures(std::string_view verb) const;
     void cutIntoStretches();
 

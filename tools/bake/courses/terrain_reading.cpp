@@ -29,8 +29,9 @@ void Terrain::requireInMap(const Statement& statement, const Area& area) const
 {
     const Span room = {xAtColumn(0, area.lanes.to), xAtColumn(plan_->length(), area.lanes.from)};
     if (area.along.from < room.from || area.along.to > room.to) {
-        statement.fail(fmt::format("x {:g}..{:g} leaves the map, which has room for {:g}..{:g} in these lanes",
-                                   area.along.from, area.along.to, room.from, room.to));
+        statement.fail(
+            fmt::format("x {:g}..{:g} leaves the map, which has room for {:g}..{:g} in these lanes",
+                        area.along.from, area.along.to, room.from, room.to));
     }
 }
 
@@ -71,10 +72,31 @@ void Terrain::moveEdge(const Statement& statement, Side side, double x, double l
     edge.changes.push_back({along, lanes});
 }
 
+std::vector<double> risersOf(const Statement& stairs)
+{
+    std::vector<double> risers;
+    for (int riser = 0; riser < 2 * stairs.wholeNumber(1); ++riser)
+        risers.push_back(stairs.wholeNumber(0) + riser * treadLength);
+    return risers;
+}
+
+void Terrain::readStairs(const Statement& stairs)
+{
+    constexpr double halfAStep = 0.5;
+    for (const double x : risersOf(stairs)) {
+        if (!base_.changes.empty() && x < base_.changes.back().along.to)
+            stairs.fail("changes of level must follow each other along the road");
+        requireInMap(stairs, {Span{x, x}.grown(2 * treadLength), sectionAt(x).lanes});
+        base_.changes.push_back({{x, x}, halfAStep});
+    }
+}
+
 void Terrain::readLevels()
 {
     double earliest = -plan_->length();
     for (const Statement& statement : plan_->statements) {
+        if (statement.verb == "stairs")
+            readStairs(statement);
         const bool isRamp = statement.verb == "slope" || statement.verb == "climb";
         if (!isRamp && statement.verb != "step" && statement.verb != "drop")
             continue;
@@ -112,7 +134,8 @@ std::vector<Feature> Terrain::readFeatures(std::string_view verb) const
         if (sectionBefore(area.along.to).level() != road.level())
             statement.fail("the road changes level under this");
         if (area.lanes.from < road.lanes.from || area.lanes.to > road.lanes.to)
-            statement.fail(fmt::format("the road has only lanes {:g}..{:g} here", road.lanes.from, road.lanes.to));
+            statement.fail(
+                fmt::format("the road has only lanes {:g}..{:g} here", road.lanes.from, road.lanes.to));
         if (verb == "block" && (height < 1 || road.height + height > maxHeight))
             statement.fail(fmt::format("a block's top must lie within 1..{} steps", maxHeight));
         features.push_back({area, statement, road, height});
