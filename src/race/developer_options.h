@@ -13,4 +13,7 @@ inline bool isUnLockMode = false;
 /// The racer that the camera follows: 1 the player, 2 the turtle, 3 the gorilla, 4 the rabbit.
 inline int cameraTarget = 1;
 
+/// How many times a course lays out the maps between its first and its last, to show what length costs.
+inline int chainRepeats = 1;
+
 } // namespace kart

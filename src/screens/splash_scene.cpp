@@ -30,13 +30,18 @@ void SplashScene::onEnter()
         "transition", [](float) { transition(); }, splashSeconds);
 }
 
-void SplashScene::transition()
+void SplashScene::loadResources()
 {
     Sound::getInstance()->loadAllSounds();
     Sound::getInstance()->loadAllEffects();
     ImageLoader::load();
     CommonEmitter::getInstance()->loadAll();
     PlayerStatus::getInstance();
+}
+
+void SplashScene::transition()
+{
+    loadResources();
     fadeTo(TitleScene::sceneAfterBoot());
 }
 

@@ -13,6 +13,8 @@ namespace kart {
 class SplashScene : public engine::Layer {
 public:
     static engine::Scene* scene();
+    /// The sounds, pictures, particles and saves that every later screen takes for granted.
+    static void loadResources();
 
     void onEnter() override;
 

@@ -17,6 +17,7 @@ public:
     virtual bool run(const SessionOptions& options) = 0;
 };
 
+std::unique_ptr<Command> makeBenchCommand();
 std::unique_ptr<Command> makeRaceCommand();
 std::unique_ptr<Command> makeTourCommand();
 

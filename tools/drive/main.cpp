@@ -16,6 +16,7 @@ struct CommandEntry {
 constexpr CommandEntry commands[] = {
     {"race", "drives a course until all four racers have finished", drive::makeRaceCommand},
     {"tour", "visits every screen and dialog, and writes a picture of each", drive::makeTourCommand},
+    {"bench", "races each course and prints what its frames and its loading cost", drive::makeBenchCommand},
 };
 
 void printUsage()

@@ -6,7 +6,7 @@
 #include "save/player_status.h"
 #include "save/saved_progress.h"
 #include "scene/game_scene.h"
-#include "screens/image_loader.h"
+#include "screens/splash_scene.h"
 
 using namespace engine;
 using namespace kart;
@@ -36,7 +36,7 @@ void saveKartOfLevel(int level)
 GameApplication::SceneMaker straightToRace(int course, KartClass kart)
 {
     return [&info = courseTable.at(course - 1), kart] {
-        ImageLoader::load();
+        SplashScene::loadResources();
         if (kart != KartClass::AsSaved)
             saveKartOfLevel(kart == KartClass::Top ? maxPlayerLevel : info.unlockLevel);
         PlayerStatus::getInstance()->isFirstPlay = progress::isFirstPlay();

@@ -2,6 +2,7 @@
 
 #include "engine/render/shader_cache.h"
 #include "engine/tilemap/tile_layer.h"
+#include "race/developer_options.h"
 #include "race/world/map_objects.h"
 #include "race/world/surface_clipper.h"
 #include "race/world/tile_helpers.h"
@@ -14,6 +15,14 @@ namespace {
 
 /// Neighbours overlap by this much, so that no seam shows between them.
 constexpr float mapOverlap = 1;
+
+MapNames withMiddleRepeated(const MapNames& names, int times)
+{
+    MapNames repeated = names;
+    for (int extra = 1; extra < times && names.size() > 2; ++extra)
+        repeated.insert(repeated.end() - 1, names.begin() + 1, names.end() - 1);
+    return repeated;
+}
 
 Result<std::vector<Ref<MapInfo>>> loadMaps(const MapNames& names)
 {
@@ -48,7 +57,7 @@ MapChain::MapChain(CourseHooks& course, Node* scalableNode) : course_(course), s
 
 Result<void> MapChain::build()
 {
-    const MapNames names = course_.getMapAry();
+    const MapNames names = withMiddleRepeated(course_.getMapAry(), chainRepeats);
     const auto infos = loadMaps(names);
     if (!infos)
         return infos.failure();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "drive/bench/measures.h"
+#include "drive/session.h"
+
+namespace drive {
+
+/// What one course costs.
+struct CourseCosts {
+    /// From creating the course to having entered it, with what the splash screen loads in place.
+    Costs load;
+    /// Every frame of a race that is not drawn.
+    Costs update;
+    /// Every tenth frame of the same race: its update, and its drawing to the last pixel.
+    Costs frame;
+    Samples drawCalls;
+    /// After each of those frames: a clear, and one blended picture that fills the window.
+    Costs floor;
+};
+
+/// Races course 1 to 9 twice with the autopilot, first with drawing and then without. A chain made longer
+/// by `chainRepeats` is driven only as far as the ordinary one reaches, so that both show the same road.
+CourseCosts benchCourse(const SessionOptions& options, int course);
+
+} // namespace drive
