@@ -22,7 +22,8 @@ std::string bestTimes(const std::vector<JavaValue>& arguments)
         if (!arguments.empty() && arguments.front() != JavaValue(leaderBoardId(course.stageKey)))
             continue;
         const std::optional<int> best = progress::getBestTime(course.stageKey);
-        lines += fmt::format("Course {}:  {}\n", ordinal, best ? formatRaceTime(*best) : "no time yet");
+        lines += fmt::format("{}Course {}:  {}", lines.empty() ? "" : "\n", ordinal,
+                             best ? formatRaceTime(*best) : "no time yet");
     }
     return lines;
 }
@@ -36,8 +37,8 @@ std::optional<JavaValue> DesktopJavaSide::callStatic(const JavaCall& call)
         host_.showMessage("Best times", bestTimes(call.arguments));
     else if (method == "showApps")
         host_.showMessage("Other apps", "There are no other apps.");
-    else if (method == "displayBead" && host_.askYesOrNo("Kartwheel", "Quit the game?"))
-        host_.quit();
+    else if (method == "displayBead")
+        host_.askWhetherToQuit();
     return std::nullopt;
 }
 

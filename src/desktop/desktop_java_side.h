@@ -16,9 +16,7 @@ class DesktopJavaSide : public kart::JavaSide {
 public:
     struct Host {
         std::function<void(const std::string& title, const std::string& text)> showMessage;
-        /// True for yes.
-        std::function<bool(const std::string& title, const std::string& question)> askYesOrNo;
-        std::function<void()> quit;
+        std::function<void()> askWhetherToQuit;
     };
 
     explicit DesktopJavaSide(Host host) : host_(std::move(host)) {}

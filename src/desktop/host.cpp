@@ -1,7 +1,7 @@
 #include "desktop/host.h"
 
+#include "desktop/end_signals.h"
 #include "desktop/frame_pacer.h"
-#include "desktop/message_boxes.h"
 
 #include <SDL.h>
 
@@ -30,21 +30,26 @@ Host::Host(GlWindow& window, StageConfig config, Application& application)
 
 DesktopJavaSide::Host Host::javaSideServices()
 {
-    SDL_Window* parent = window_.getHandle();
+    const auto open = [this](MessageBox* box) {
+        messageBox_ = box;
+        box->open();
+    };
     return {
-        .showMessage = [parent](const auto& title, const auto& text) { showMessage(parent, title, text); },
-        .askYesOrNo = [parent](const auto& title,
-                               const auto& text) { return askYesOrNo(parent, title, text); },
-        .quit = [this] { isQuitting_ = true; },
+        .showMessage = [open](const auto& title, const auto& text) { open(make<MessageBox>(title, text)); },
+        .askWhetherToQuit =
+            [this, open] {
+                open(make<MessageBox>("Kartwheel", "Quit the game?", [this] { isQuitting_ = true; }));
+            },
     };
 }
 
 bool Host::run()
 {
+    catchEndSignals();
     if (!application_.start())
         return false;
     FramePacer pacer;
-    while (!isQuitting_) {
+    while (!isQuitting_ && !isEndSignalled()) {
         const float dt =
             pacer.waitForFrame(isInBackground_ ? backgroundFrameInterval : stage_.getFrameInterval());
         handleEvents();
@@ -65,7 +70,7 @@ void Host::handleEvents()
 void Host::handle(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_QUIT: // Also stands for SIGINT and SIGTERM.
+    case SDL_QUIT:
         isQuitting_ = true;
         break;
     case SDL_WINDOWEVENT:
@@ -118,12 +123,17 @@ void Host::handleKey(const SDL_KeyboardEvent& event)
     if (event.repeat)
         return;
     const SDL_Scancode key = event.keysym.scancode;
-    if (event.state == SDL_RELEASED)
+    const bool isBack = event.keysym.sym == SDLK_ESCAPE || key == SDL_SCANCODE_AC_BACK;
+    if (event.state == SDL_RELEASED) {
         keyboard_.release(key);
-    else if (event.keysym.sym == SDLK_ESCAPE || key == SDL_SCANCODE_AC_BACK)
+    } else if (messageBox_ && messageBox_->isOpen()) {
+        if (isBack || key == SDL_SCANCODE_RETURN)
+            messageBox_->answer(!isBack);
+    } else if (isBack) {
         stage_.getInput().pressBackKey();
-    else
+    } else {
         keyboard_.press(key);
+    }
 }
 
 void Host::handleMouse(const SDL_Event& event)

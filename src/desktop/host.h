@@ -2,6 +2,7 @@
 
 #include "desktop/desktop_java_side.h"
 #include "desktop/keyboard.h"
+#include "desktop/message_box.h"
 #include "engine/render/gl_window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/application.h"
@@ -39,6 +40,7 @@ private:
     // Before the stage, whose last scene still calls the Java side as it leaves.
     DesktopJavaSide javaSide_;
     engine::Stage stage_;
+    engine::Ref<MessageBox> messageBox_;
     Keyboard keyboard_;
     Thumbs thumbs_;
     engine::Size windowSize_;

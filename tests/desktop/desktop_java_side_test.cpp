@@ -1,8 +1,11 @@
 #include "desktop/desktop_java_side.h"
 
 #include "app/java/native_code.h"
+#include "desktop/message_box.h"
+#include "engine/ui/menu.h"
 #include "save/saved_progress.h"
 #include "support/stage_fixture.h"
+#include "toolkit/subtree.h"
 
 #include <gmock/gmock.h>
 
@@ -16,17 +19,10 @@ namespace {
 class DesktopJavaSideTest : public support::StageFixture {
 protected:
     std::vector<std::string> boxes;
-    bool answer = false;
-    bool hasQuit = false;
 
     desktop::DesktopJavaSide side{{
         .showMessage = [this](const std::string&, const std::string& text) { boxes.push_back(text); },
-        .askYesOrNo =
-            [this](const std::string&, const std::string& question) {
-                boxes.push_back(question);
-                return answer;
-            },
-        .quit = [this] { hasQuit = true; },
+        .askWhetherToQuit = [this] { boxes.emplace_back("quit?"); },
     }};
 };
 
@@ -38,21 +34,40 @@ TEST_F(DesktopJavaSideTest, MenusOpenMessageBoxes)
     NativeCodeLauncher::showRankings();
     NativeCodeLauncher::showRankings("jp.pelo.android.kartwheel_course2_1");
     NativeCodeLauncher::showApps();
+    NativeCodeAD::displayBead();
 
-    ASSERT_EQ(boxes.size(), 3U);
+    ASSERT_EQ(boxes.size(), 4U);
     EXPECT_THAT(boxes[0], HasSubstr("Course 1:  no time yet\nCourse 2:  1:20.12\n"));
     EXPECT_THAT(boxes[0], HasSubstr("Course 9:  1:00.05"));
-    EXPECT_EQ(boxes[1], "Course 2:  1:20.12\n");
+    EXPECT_EQ(boxes[1], "Course 2:  1:20.12");
     EXPECT_THAT(boxes[2], HasSubstr("no other apps"));
+    EXPECT_EQ(boxes[3], "quit?");
 }
 
-TEST_F(DesktopJavaSideTest, TheBackKeyQuitsOnlyAfterAYes)
+TEST_F(DesktopJavaSideTest, AQuestionKeepsTouchesFromTheGameAndActsOnlyOnAYes)
 {
-    NativeCodeAD::displayBead();
-    EXPECT_FALSE(hasQuit);
-    answer = true;
-    NativeCodeAD::displayBead();
-    EXPECT_TRUE(hasQuit);
+    int yeses = 0;
+    const auto ask = [&] {
+        auto* box = engine::make<desktop::MessageBox>("Title", "Really?", [&] { ++yeses; });
+        box->open();
+        return box;
+    };
+    const auto pressButton = [&](engine::Node* box, std::size_t index) {
+        forEachInSubtree(box,
+                         [&](engine::Node& node) { box = dynamic_cast<engine::Menu*>(&node) ? &node : box; });
+        const engine::Node& button = *box->getChildren().at(index);
+        tap(button.convertToWorldSpace(button.getContentSize().center()));
+    };
+
+    desktop::MessageBox* covered = ask();
+    desktop::MessageBox* top = ask();
+    tap({5, 5});
+    pressButton(top, 1);
+    EXPECT_FALSE(top->isOpen());
+    EXPECT_TRUE(covered->isOpen());
+    EXPECT_EQ(yeses, 0);
+    pressButton(covered, 0);
+    EXPECT_EQ(yeses, 1);
 }
 
 TEST_F(DesktopJavaSideTest, AdvertsAndPromptsShowNothingAndQueriesGoUnanswered)

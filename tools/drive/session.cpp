@@ -19,9 +19,7 @@ constexpr Input::Finger tappingFinger = 0;
 
 desktop::DesktopJavaSide::Host unattendedHost()
 {
-    return {.showMessage = [](const auto&, const auto&) {},
-            .askYesOrNo = [](const auto&, const auto&) { return false; },
-            .quit = [] {}};
+    return {.showMessage = [](const auto&, const auto&) {}, .askWhetherToQuit = [] {}};
 }
 
 template <class T>

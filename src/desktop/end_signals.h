@@ -1,0 +1,10 @@
+#pragma once
+
+namespace desktop {
+
+/// From now on SIGINT and SIGTERM only ask the game to end, so that it can do so in order.
+/// A second one ends it at once.
+void catchEndSignals();
+bool isEndSignalled();
+
+} // namespace desktop
