@@ -115,7 +115,7 @@ TEST_F(Shop, QuestionUnderADescriptionTakesNoTaps)
     enter(20, 3000);
     go->pressBuy(item("bumper1"));
     session->tap(*go->findPicture("btn_yes_s.png"));
-    EXPECT_FALSE(status().owns(item("bumper1")));
+    ASSERT_FALSE(status().owns(item("bumper1")));
     EXPECT_EQ(popupText(), item("bumper1").description);
 
     go->press("btn_yes.png");
@@ -182,7 +182,10 @@ TEST_F(Shop, EveryTextIsDrawnAndEndsAboveThePopupsButtons)
             go->pressBuy(part);
             while (go->findPopup()) {
                 expectTextToFit();
-                go->findButton("btn_yes_s.png") ? go->press("btn_yes_s.png") : go->pressBackKey();
+                if (go->findButton("btn_yes_s.png"))
+                    go->press("btn_yes_s.png");
+                else
+                    go->pressBackKey();
             }
             EXPECT_TRUE(status().owns(part)) << part.itemCode;
         }

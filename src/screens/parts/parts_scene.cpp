@@ -67,7 +67,7 @@ void PartsScene::adoptPopup(Popup& popup, Size size)
     popup.init(size, winSize().center());
     popup.setDelegate(this);
     addChild(&popup, popupZOrder);
-    popups_.push_back(&popup);
+    popups_.insert(popups_.begin(), &popup);
 }
 
 void PartsScene::onBackKey()
@@ -100,9 +100,9 @@ void PartsScene::giveInputToTopmost()
 
     // Last, because the popups' own menus have just been switched along with the rest.
     bool isCovered = helpLayer_->isShowing();
-    for (auto popup = popups_.rbegin(); popup != popups_.rend(); ++popup) {
-        (*popup)->setCovered(isCovered);
-        isCovered = isCovered || (*popup)->isShowing();
+    for (Popup* popup : popups_) {
+        popup->setCovered(isCovered);
+        isCovered = isCovered || popup->isShowing();
     }
 }
 

@@ -112,7 +112,7 @@ private:
     std::array<Page, allItemCategories.size()> pages_;
     std::vector<PartRow*> rows_;
     engine::TableView* tabTableView_ = nullptr;
-    /// From the lowest up.
+    /// The topmost first.
     std::vector<Popup*> popups_;
     HelpLayer* helpLayer_ = nullptr;
 };
