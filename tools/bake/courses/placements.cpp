@@ -61,18 +61,15 @@ public:
         const Span away = statement.span(1);
         const bool isRow = statement.has("row");
         std::vector<std::string> pictures(statement.words.begin() + 2, statement.words.end());
+        if (isRow)
+            std::ranges::shuffle(pictures, random);
         size_t placed = 0;
         for (const Side side : bothSides) {
             for (double slot = 0; concerns(statement, side) && slot + every / 2 < map_.columns;
                  slot += every) {
                 const double column = slot + every * (isRow ? 0.5 : 0.15 + 0.7 * share());
                 const double distance = std::lerp(away.from, away.to, share());
-                // A row draws from the pictures that it has not shown yet, until it has shown them all.
-                const size_t shown = isRow ? placed++ % pictures.size() : 0;
-                const size_t drawn = shown + random() % (pictures.size() - shown);
-                const std::string picture = pictures[drawn];
-                if (isRow)
-                    std::swap(pictures[shown], pictures[drawn]);
+                const std::string& picture = pictures[(isRow ? placed++ : random()) % pictures.size()];
                 const Point edge = {column, edgeAt(side, statement.has("straight") ? 0 : column).y};
                 const Point spot = edge.raised(side == Side::Far ? distance : -distance);
                 if (terrain_.plan().columnsOf(statement).holds(column) &&
