@@ -72,7 +72,7 @@ public:
                 const std::string& picture = pictures[(isRow ? placed++ : random()) % pictures.size()];
                 const Point edge = {column, edgeAt(side, statement.has("straight") ? 0 : column).y};
                 const Point spot = edge.raised(side == Side::Far ? distance : -distance);
-                if (terrain_.plan().columnsOf(statement).holds(column) &&
+                if (terrain_.plan().columnsOf(statement).holds(column) && (isRow || !isTakenByProp(spot)) &&
                     (side == Side::Near || !isBehindRaisedRoad(spot)))
                     addProp(statement, picture, spot, 0);
             }
@@ -171,6 +171,21 @@ private:
     double heightAt(const Place& place) const
     {
         return terrain_.levelAt(place.x, place.lane) - terrain_.sectionAt(place.x).base;
+    }
+
+    /// Whether something scattered there would crowd a prop that was placed by hand.
+    bool isTakenByProp(Point spot) const
+    {
+        constexpr double elbowRoom = 1.5;
+        for (const Statement& prop : terrain_.plan().all("prop")) {
+            const double halfWidth = 0.5 * store_.artwork(prop.words.front(), prop).width / tileSide;
+            for (const Place& place : prop.places(1)) {
+                const Point foot = terrain_.project(place);
+                if (std::abs(foot.x - spot.x) < halfWidth + elbowRoom && std::abs(foot.y - spot.y) < elbowRoom)
+                    return true;
+            }
+        }
+        return false;
     }
 
     /// The road is flat scenery and cannot hide a prop, which would seem to stand on it.
