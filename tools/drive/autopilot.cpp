@@ -72,7 +72,8 @@ void Autopilot::watchProgress(float dt)
         furthestX_ = now.x;
     } else if ((secondsWithoutProgress_ += dt) > patienceSeconds) {
         secondsWithoutProgress_ = 0;
-        backingSecondsLeft_ = backingSeconds;
+        // A steep ramp takes a long run-up.
+        backingSecondsLeft_ = backingSeconds * static_cast<float>(1 + attempts_ % 3);
         obstructionX_ = furthestX_;
         ++attempts_;
     }

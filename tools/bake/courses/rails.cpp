@@ -89,9 +89,10 @@ void addRail(Rail rail, Side side, TiledMap& map)
     rail.to.x = std::min<double>(rail.to.x, map.columns);
     if (rail.from.x >= rail.to.x)
         return;
-    // A flipped wall pushes down or left. Brushing along the far rail is not to throw a kart back.
+    // A flipped wall pushes down or left. Brushing along the far rail is not to throw a kart back, and
+    // the bounce off a rising near rail would throw it into the corner that it is trying to leave.
     const bool isFlipped = side == Side::Near ? gradient > 0 : gradient <= 0;
-    const char* flippedGroup = gradient == 0 ? "collision_flip_no_bounce" : "collision_flip";
+    const char* flippedGroup = gradient >= 0 ? "collision_flip_no_bounce" : "collision_flip";
     map.addPolyline(isFlipped ? flippedGroup : "collision", {rail.from, rail.to}, {{"h", railHeight}});
 }
 
