@@ -92,6 +92,9 @@ bool Autopilot::wantsJump(float dt) const
 {
     if (kart().isAir || speed_ <= 0)
         return false;
+    // Jumping shakes off a ghost.
+    if (kart().hasStuckObject())
+        return true;
     if (attempts_ > 0 && std::abs(obstructionX_ - position().x) < speed_ * 0.15F)
         return true;
     const Quad quad = kart().getCarQuadPoints(kart().carShadow->getBoundingBox(), footprintHeightScale);

@@ -79,6 +79,7 @@ public:
     /// The car does not own what clings to it.
     void addStuckObject(StuckObject* object);
     void removeStuckObject(StuckObject* object);
+    bool hasStuckObject() const { return !stuckObjects_.empty(); }
 
     // Surfaces
 

@@ -51,13 +51,13 @@ bool CarNode::jump()
 
 bool CarNode::jump(float duration)
 {
-    const bool isHeld = !stuckObjects_.empty() || isCoaltar;
+    const bool isHeld = hasStuckObject() || isCoaltar;
     if (!isCanJump() || (isNoJump && !isHeld))
         return false;
 
     const float strength = isHeld ? 0.5F : 1;
     jumpTween_ = Fade(ys(jumpVelocity) * strength, duration * strength);
-    if (!stuckObjects_.empty())
+    if (hasStuckObject())
         shakeOffStuckObject();
     takeOff();
     playOnScreen(EffectName::Jump);

@@ -87,7 +87,7 @@ void CarNode::updateAfterCollide(float dt)
             particles_.showNitro();
         particles_.ageSparks(dt);
         updateVisibility();
-        if (isAutoDrive && !stuckObjects_.empty())
+        if (isAutoDrive && hasStuckObject())
             jump();
         isDeadFall = false;
     }
@@ -124,7 +124,8 @@ void CarNode::animateBody(float dt)
         if (!isTremble && isIdleShakeEnable())
             idleShake_.step(std::min(dt, longestFrameTime));
         if (isTremble && speedLowPassed != 0)
-            currentSkewY_ = std::fmod(trembleTime_, tremblePeriod) > tremblePeriod / 2 ? trembleSkew : -trembleSkew;
+            currentSkewY_ =
+                std::fmod(trembleTime_, tremblePeriod) > tremblePeriod / 2 ? trembleSkew : -trembleSkew;
         segmentOnTheBlock = nullptr;
     }
     if (!isPositionRocked())

@@ -157,7 +157,7 @@ bool CarNode::hasSlopeDrag() const
 
 float CarNode::applyGrip(float drive)
 {
-    if (!isWater && !isCoaltar && stressTime <= 0 && stuckObjects_.empty())
+    if (!isWater && !isCoaltar && stressTime <= 0 && !hasStuckObject())
         return drive;
     runDown(speedMultValPlus, stressTime);
     runDown(speedMultValMinus, stressTime);

@@ -32,7 +32,7 @@ constexpr Rule rules[] = {
     {"verge",     Scope::Look,   "SIDE TILES PICTURE",        "layer= from= to= from= to="},
     {"border",    Scope::Look,   "SIDE PICTURE RISE",         "layer= from= to= from= to="},
     {"scatter",   Scope::Look,   "SIDE TILES PICTURE...",     "every= +row +straight from= to="},
-    {"paint",     Scope::Look,   "PICTURE XS [LANES]",        "layer= rim= surf= +round +outline"},
+    {"paint",     Scope::Look,   "PICTURE XS [LANES]",        "layer= rim= surf= +round +outline +flush"},
     {"enter",     Scope::Look,   "LANE LANE LANE"},
     {"leave",     Scope::Look,   "LANE LANE LANE"},
     {"layer",     Scope::Look,   "NAME",                      "depth= ..."},

@@ -87,6 +87,7 @@ void Painter::paintPatch(const Statement& statement, const std::string& picture,
 
     // A patch that runs out of the map must meet its other half, so its pattern starts where the map does.
     const bool isCut = shape[3].x < 0 || shape[1].x > plan_.length();
+    const Point anchor = statement.has("flush") ? Point{} : Point{isCut ? 0 : shape[0].x, shape[0].y};
     if (statement.has("surf")) {
         layer(groundLayer).outline(shape, colourOf(statement, "surf"), dampWidth, rounding);
         layer(marksLayer).outline(shape, foam, rimWidth, rounding);
@@ -94,7 +95,7 @@ void Painter::paintPatch(const Statement& statement, const std::string& picture,
     }
     if (statement.has("rim"))
         canvas.outline(shape, colourOf(statement, "rim"), rimWidth, rounding);
-    canvas.fill(shape, material(picture, statement), isCut ? Point{0, shape[0].y} : shape[0], rounding);
+    canvas.fill(shape, material(picture, statement), anchor, rounding);
     if (statement.has("outline"))
         canvas.outline(shape, ink, inkWidth - 1, rounding);
 }
