@@ -4,9 +4,11 @@
 #include "courses/city/course3_1.h"
 #include "courses/dungeon/course6_1.h"
 #include "courses/haunted_house/course4_1.h"
+#include "courses/light_road/course9_1.h"
 #include "courses/meadow/course1_1.h"
 #include "courses/mountain/course7_1.h"
 #include "courses/railway/course5_1.h"
+#include "courses/space_station/course8_1.h"
 
 namespace kart {
 namespace {
@@ -28,6 +30,10 @@ GameScene* createByNumber(int number)
         return Course6_1::create();
     case 16:
         return Course7_1::create();
+    case 17:
+        return Course8_1::create();
+    case 18:
+        return Course9_1::create();
     default:
         return nullptr;
     }

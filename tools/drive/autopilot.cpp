@@ -1,6 +1,7 @@
 #include "drive/autopilot.h"
 
 #include "race/karts/player.h"
+#include "race/obstacles/iron_ball2.h"
 #include "race/passes/segment_gathering.h"
 #include "race/race_world.h"
 
@@ -22,6 +23,10 @@ constexpr float fullSteeringDistance = 14;
 constexpr float nitroRunLength = 2200;
 constexpr float cruisingSpeed = 700;
 
+/// An iron ball follows the kart until it is down, so swerving early is of no use.
+constexpr float ballInSightHeight = 200;
+constexpr float ballClearance = 36;
+
 constexpr float patienceSeconds = 2.5F;
 constexpr float backingSeconds = 1.1F;
 /// Beside the line, for each new attempt at one obstruction.
@@ -37,7 +42,7 @@ desktop::DriveIntent Autopilot::decide(float dt)
 
     desktop::DriveIntent intent;
     intent.throttle = backingSecondsLeft_ > 0 ? -1 : 1;
-    intent.steering = steerTowards(roadBook_.lineAt(aheadX) + detour, dt);
+    intent.steering = steerTowards(findWayRoundBalls().value_or(roadBook_.lineAt(aheadX) + detour), dt);
     // A button that is held does nothing more, so it is let go in every other frame.
     intent.jump = wasJumpPressed_ = !wasJumpPressed_ && wantsJump(dt);
     intent.nitro = wantsNitro();
@@ -77,6 +82,21 @@ void Autopilot::watchProgress(float dt)
         obstructionX_ = furthestX_;
         ++attempts_;
     }
+}
+
+std::optional<float> Autopilot::findWayRoundBalls() const
+{
+    for (const Obstacle* obstacle : race_.getObstacleCarAry()) {
+        const auto* ball = dynamic_cast<const IronBall2*>(obstacle);
+        if (!ball || !ball->isFramein || ball->isRising() || ball->jumpHeight > ballInSightHeight)
+            continue;
+        const Rect shadow = ball->carShadow->getBoundingBox();
+        if (shadow.maxX() < kart().carShadow->getBoundingBox().minX())
+            continue;
+        const float side = shadow.midY() < roadBook_.middleAt(shadow.midX()) ? 1 : -1;
+        return shadow.midY() + side * (shadow.size.height / 2 + ballClearance);
+    }
+    return std::nullopt;
 }
 
 float Autopilot::steerTowards(float y, float dt) const

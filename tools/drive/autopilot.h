@@ -3,6 +3,8 @@
 #include "desktop/thumbs.h"
 #include "drive/road_book.h"
 
+#include <optional>
+
 namespace kart {
 class CarNode;
 }
@@ -21,6 +23,8 @@ private:
     const kart::CarNode& kart() const;
     engine::Point position() const;
     void watchProgress(float dt);
+    /// The y at which to pass an iron ball that is down or nearly so, on the roomier side.
+    std::optional<float> findWayRoundBalls() const;
     float steerTowards(float y, float dt) const;
     bool wantsJump(float dt) const;
     bool wantsNitro() const;

@@ -11,12 +11,35 @@ using namespace engine;
 using namespace kart;
 
 namespace drive {
+namespace {
+
+std::vector<Point> pointsOf(const Route& route)
+{
+    std::vector<Point> points;
+    for (const NaviPoint* point : route)
+        points.push_back(point->map->getPosition() + point->position);
+    return points;
+}
+
+float heightAt(const std::vector<Point>& line, float x)
+{
+    if (line.empty())
+        return 0;
+    const auto next =
+        std::partition_point(line.begin(), line.end(), [x](Point point) { return point.x <= x; });
+    if (next == line.begin() || next == line.end())
+        return (next == line.end() ? line.back() : line.front()).y;
+    const Point last = *std::prev(next);
+    return std::lerp(last.y, next->y, (x - last.x) / (next->x - last.x));
+}
+
+} // namespace
 
 RoadBook::RoadBook(const RaceWorld& race)
 {
     const CourseTables& tables = race.getCourseTables();
-    for (const NaviPoint* point : tables.route(0))
-        line_.push_back(point->map->getPosition() + point->position);
+    line_ = pointsOf(tables.route(0));
+    middle_ = pointsOf(tables.route(1));
 
     const auto note = [this](const SegmentList& segments) {
         for (const SegmentInfo* mark : segments) {
@@ -35,14 +58,12 @@ RoadBook::RoadBook(const RaceWorld& race)
 
 float RoadBook::lineAt(float x) const
 {
-    if (line_.empty())
-        return 0;
-    const auto next =
-        std::partition_point(line_.begin(), line_.end(), [x](Point point) { return point.x <= x; });
-    if (next == line_.begin() || next == line_.end())
-        return (next == line_.end() ? line_.back() : line_.front()).y;
-    const Point last = *std::prev(next);
-    return std::lerp(last.y, next->y, (x - last.x) / (next->x - last.x));
+    return heightAt(line_, x);
+}
+
+float RoadBook::middleAt(float x) const
+{
+    return heightAt(middle_, x);
 }
 
 bool RoadBook::isOnJumpMark(const Rect& footprint) const

@@ -18,6 +18,8 @@ public:
 
     /// The height of the line at that x.
     float lineAt(float x) const;
+    /// The same for the route that keeps to the middle of the road.
+    float middleAt(float x) const;
     /// Whether a kart's footprint lies on a jump mark.
     bool isOnJumpMark(const engine::Rect& footprint) const;
     /// Whether the line runs nearly level between the two, with nothing to jump.
@@ -30,6 +32,7 @@ private:
     };
 
     std::vector<engine::Point> line_;
+    std::vector<engine::Point> middle_;
     std::vector<Mark> jumpMarks_;
 };
 

@@ -59,8 +59,10 @@ void IronBall2::cleanup()
 
 void IronBall2::updateBeforeCollide(float dt)
 {
-    if (isFramein && !wasFramein_)
+    if (isFramein && !wasFramein_) {
+        isStart_ = true;
         scheduleRize(firstRiseDelay);
+    }
     wasFramein_ = isFramein;
 
     IronBall::updateBeforeCollide(dt);

@@ -18,6 +18,9 @@ public:
     /// Reads the seconds of rest from the "deay" of its map object's properties.
     void setProperty(const engine::Dictionary& properties);
     void createChains();
+    /// Whether it has come on the screen yet.
+    bool getIsStart() const { return isStart_; }
+    bool isRising() const { return isRising_; }
 
     void cleanup() override;
     void updateBeforeCollide(float dt) override;
@@ -40,6 +43,7 @@ private:
     float restSeconds_ = 1;
     engine::Point aimPoint_; ///< in world space; it stays put during the drop
     engine::Point baseSpeed_;
+    bool isStart_ = false;
     bool wasFramein_ = false;
     bool isRising_ = false;
     bool isFalling_ = false;
