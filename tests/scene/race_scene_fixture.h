@@ -50,8 +50,7 @@ public:
     /// From the countdown until the result takes input.
     kart::ResultLayer& driveToResult()
     {
-        for (drive::RaceDriver driver(session, race()); !driver.getRecord().finished && !driver.isOver();)
-            driver.step();
+        drive::RaceDriver(session, race()).driveToGoal();
         kart::ResultLayer* result = nullptr;
         session.runUntil("the result", [&] {
             result = session.find<kart::ResultLayer>();

@@ -20,5 +20,7 @@ public:
 std::unique_ptr<Command> makeBenchCommand();
 std::unique_ptr<Command> makeRaceCommand();
 std::unique_ptr<Command> makeTourCommand();
+std::unique_ptr<Command> makeCampaignCommand();
+std::unique_ptr<Command> makeMonkeyCommand();
 
 } // namespace drive

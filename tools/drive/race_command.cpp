@@ -78,7 +78,7 @@ private:
             "\n",
             course_, seed, record.finished, record.seconds, record.place, record.coins, record.falls,
             record.crashes, record.rivalsFinished, record.firstRivalSeconds, record.lastRivalSeconds,
-            record.rivalMishaps, record.digest);
+            record.rivalMishaps, record.digest.value);
     }
 
     int course_ = 1;

@@ -6,24 +6,10 @@
 
 #include <fmt/core.h>
 
-#include <bit>
-#include <cmath>
-
 using namespace engine;
 using namespace kart;
 
 namespace drive {
-namespace {
-
-void mix(std::uint64_t& digest, float value)
-{
-    if (!std::isfinite(value))
-        throw Stuck("a car's position is not a number");
-    constexpr std::uint64_t prime = 0x100000001B3;
-    digest = (digest ^ std::bit_cast<std::uint32_t>(value)) * prime;
-}
-
-} // namespace
 
 GameScene& goToCountdown(Session& session, ControllerType scheme)
 {
@@ -76,13 +62,17 @@ const RaceRecord& RaceDriver::finish()
     return record_;
 }
 
+const RaceRecord& RaceDriver::driveToGoal()
+{
+    while (!record_.finished && !isOver())
+        step();
+    return record_;
+}
+
 void RaceDriver::observe()
 {
     elapsed_ += session_.frameTime();
-    for (const CarNode* car : race_.getCarAry()) {
-        mix(record_.digest, car->carShadow->getPositionX());
-        mix(record_.digest, car->carShadow->getPositionY());
-    }
+    record_.digest.addPositionsOf(race_);
     countMishaps();
     noteArrivals();
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "drive/autopilot.h"
+#include "drive/digest.h"
 #include "drive/session.h"
 #include "scene/controls/control_scheme.h"
 #include "scene/game_scene.h"
-
-#include <cstdint>
 
 namespace drive {
 
@@ -23,8 +22,8 @@ struct RaceRecord {
     /// When the first and the last rival arrived.
     float firstRivalSeconds = 0;
     float lastRivalSeconds = 0;
-    /// A hash of every car's position in every frame.
-    std::uint64_t digest = 0xCBF29CE484222325;
+    /// Of every car's position in every frame.
+    Digest digest;
 
     /// A line for each fall and crash of any racer.
     std::vector<std::string> mishaps;
@@ -58,6 +57,8 @@ public:
     /// Whether all four racers have finished, or the time is up.
     bool isOver() const { return record_.haveAllFinished() || elapsed_ >= timeLimit; }
     const RaceRecord& finish();
+    /// Stops at the player's goal, without waiting for the rivals.
+    const RaceRecord& driveToGoal();
     const RaceRecord& getRecord() const { return record_; }
     float getElapsed() const { return elapsed_; }
 

@@ -64,6 +64,8 @@ void Session::step(float dt)
 {
     stage_.step(dt);
     now_ += dt;
+    if (frameWatcher_)
+        frameWatcher_(dt);
 }
 
 void Session::runFor(float seconds)

@@ -44,6 +44,8 @@ public:
 
     void step() { step(frameTime_); }
     void step(float dt);
+    /// `watcher` is called after every frame, whoever steps it, with the frame's time.
+    void setFrameWatcher(std::function<void(float dt)> watcher) { frameWatcher_ = std::move(watcher); }
     void runFor(float seconds);
     /// Throws `Stuck`, naming `what`, when it has not come about within the limit.
     void runUntil(std::string_view what, const std::function<bool()>& hasHappened, float limitSeconds = 30);
@@ -92,6 +94,7 @@ private:
     desktop::DesktopJavaSide javaSide_;
     engine::Stage stage_;
     kart::GameApplication application_;
+    std::function<void(float dt)> frameWatcher_;
     float frameTime_;
     double now_ = 0;
 };

@@ -139,22 +139,15 @@ private:
         go_.press("btn_pause.png");
         shoot<PauseMenuLayer>("race_pause");
         go_.press("btn_cancel2.png");
-        driveToGoal(race);
+        RaceDriver(session_, race).driveToGoal();
         go_.watchResult();
         shoot<ResultLayer>("race_result", 2);
-    }
-
-    void driveToGoal(GameScene& race)
-    {
-        RaceDriver driver(session_, race);
-        while (!driver.getRecord().finished && !driver.isOver())
-            driver.step();
     }
 
     void visitLevelUp()
     {
         go_.startCourse(1);
-        driveToGoal(goToCountdown(session_));
+        RaceDriver(session_, goToCountdown(session_)).driveToGoal();
         const auto& result = go_.waitFor<ResultLayer>("the result");
         session_.runUntil("a level-up", [&] { return result.isShowingLevelUp(); });
         shoot<ResultLayer>("level_up", 2);
