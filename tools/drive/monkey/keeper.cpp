@@ -2,6 +2,7 @@
 
 #include "desktop/thumbs.h"
 #include "engine/render/animation_cache.h"
+#include "engine/render/shader_cache.h"
 #include "engine/render/texture_cache.h"
 #include "scene/controls/race_controls.h"
 #include "scene/game_scene.h"
@@ -97,7 +98,8 @@ void Keeper::tryControls()
 
 void Keeper::countObjects()
 {
-    // What the caches keep for the next visit to a screen is no leak.
+    // What the caches keep for the next visit to a screen is no leak: they are filled, or emptied.
+    ShaderCache::get();
     AnimationCache::get().clear();
     TextureCache::get().removeUnused();
     const std::size_t count = Object::liveCount();
