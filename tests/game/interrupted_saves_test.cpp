@@ -39,7 +39,7 @@ enum class Fault { Fail, Kill };
 using Save = std::map<std::string, Dictionary>;
 
 const Item tires = *findItem(createItemDictionary(), ItemCategory::Tire, "tire1");
-constexpr int coinsBefore = 1500;
+const std::string defaultsFile{UserDefaults::fileName};
 
 StageConfig configOf(const support::TempDir& saves)
 {
@@ -51,7 +51,7 @@ void writeOldSave(const support::TempDir& saves)
 {
     const Stage stage(configOf(saves));
     progress::addExp(getExpForLevel(2) - 1);
-    progress::addCoins(coinsBefore);
+    progress::addCoins(tires.price + 500);
     PlayerStatus& status = *PlayerStatus::getInstance();
     ASSERT_TRUE(status.writeToFileEquipmentDict() && status.writeToFilePowerDict() &&
                 status.writeToFileAccmulateDict() && status.writeToFilePurchaseDataDict());
@@ -114,7 +114,7 @@ void expectOldOrNew(const Save& found, const Save& before, const Save& after)
 {
     ASSERT_EQ(found.size(), before.size());
     for (const auto& [name, contents] : found) {
-        if (name != UserDefaults::fileName) {
+        if (name != defaultsFile) {
             EXPECT_TRUE(contents == before.at(name) || contents == after.at(name)) << name;
             continue;
         }
@@ -175,7 +175,7 @@ TEST_P(InterruptedSaves, APurchaseLeavesEveryFileWholeAndNeverTakesTheCoinsWitho
 
     for (const Save& save : interruptEachStep({openShop, leadUp, sayYes}, 2)) {
         if (save.at("purchase_data.xml") == before.at("purchase_data.xml")) {
-            EXPECT_EQ(save.at(UserDefaults::fileName), before.at(UserDefaults::fileName));
+            EXPECT_EQ(save.at(defaultsFile), before.at(defaultsFile));
         }
     }
 }

@@ -21,6 +21,8 @@ public:
     ShaderProgram* plainColor() const { return plainColor_; }
     /// Discards the pixels that are no more opaque than the threshold.
     ShaderProgram* mask(float alphaThreshold);
+    /// One is made, and kept, for each threshold that is asked for.
+    std::size_t getMaskCount() const { return masks_.size(); }
 
     /// Whether the program is one of the four above that keep every visible pixel.
     bool isStandard(const ShaderProgram* program) const;

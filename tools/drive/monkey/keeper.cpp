@@ -98,11 +98,13 @@ void Keeper::tryControls()
 
 void Keeper::countObjects()
 {
-    // What the caches keep for the next visit to a screen is no leak: they are filled, or emptied.
-    ShaderCache::get();
+    // The scheduler drops the calls of the screen before in its next frame.
+    session_.step();
+    // What the caches keep for the next visit to a screen is no leak.
+    const std::size_t masks = ShaderCache::get().getMaskCount();
     AnimationCache::get().clear();
     TextureCache::get().removeUnused();
-    const std::size_t count = Object::liveCount();
+    const std::size_t count = Object::liveCount() - masks;
     if (!firstCount_)
         firstCount_ = count;
     if (count > *firstCount_)
