@@ -98,8 +98,8 @@ void Keeper::tryControls()
 
 void Keeper::countObjects()
 {
-    // The scheduler drops the calls of the screen before in its next frame.
-    session_.step();
+    // Sound effects stay scheduled for a while. This wait is no part of the session's time.
+    session_.stage().step(patienceSeconds);
     // What the caches keep for the next visit to a screen is no leak.
     const std::size_t masks = ShaderCache::get().getMaskCount();
     AnimationCache::get().clear();

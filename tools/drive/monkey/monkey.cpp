@@ -21,21 +21,22 @@ constexpr int framesPerInspection = 10;
 /// Of processor time. Under the sanitizers, a long outing takes a tenth of it.
 constexpr int hangSeconds = 300;
 
-/// Every screen, and every course with one of the three ways to race it, in random order.
+/// Every screen, every course and a few more starts and goals, in random order.
 std::vector<Errand> dealErrands(Dice& dice)
 {
-    using enum Errand::Kind;
+    using enum Place;
     std::vector<Errand> errands;
     const auto deal = [&](Errand errand) {
         errands.insert(errands.begin() + dice.below(static_cast<int>(errands.size()) + 1), errand);
     };
-    for (const Errand::Kind kind : {Title, Help, Courses, Shop, Question, Garage, Description})
-        deal({kind});
+    for (const Place place :
+         {Title, Help, Courses, Shop, ShopHelp, ShopQuestion, ShopMessage, Garage, GarageHelp, GarageMessage})
+        deal({place});
     const int courses = static_cast<int>(courseTable.size());
     for (int course = 1; course <= courses; ++course)
-        deal({dice.oneIn(3) ? Goal : Road, course});
-    for (const Errand::Kind kind : {Start, Start, Goal})
-        deal({kind, 1 + dice.below(courses)});
+        deal({dice.oneIn(3) ? Goal : Race, course});
+    for (const Place place : {Preview, Preview, Goal})
+        deal({place, 1 + dice.below(courses)});
     return errands;
 }
 

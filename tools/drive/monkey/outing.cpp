@@ -52,29 +52,32 @@ void Outing::run(const Errand& errand)
 
 void Outing::setOut(const Errand& errand)
 {
-    using enum Errand::Kind;
-    if (errand.kind != Title)
-        go_.press(errand.kind == Help ? "btn_help.png" : "btn_start.png");
-    if (errand.kind == Shop || errand.kind == Question)
-        go_.press("btn_shop.png");
-    if (errand.kind == Garage || errand.kind == Description)
-        go_.press("btn_garage.png");
-    if (errand.kind == Question || errand.kind == Description)
-        visitPart(errand.kind);
-    if (errand.kind >= Start)
-        startRace(errand);
+    using enum Place;
+    const Place place = errand.place;
+    if (place != Title)
+        go_.press(place == Help ? "btn_help.png" : "btn_start.png");
+    if (place >= Preview)
+        return startRace(errand);
+    if (place >= Shop)
+        go_.press(place >= Garage ? "btn_garage.png" : "btn_shop.png");
+    if (place == ShopHelp || place == GarageHelp)
+        go_.press("btn_help_2.png");
+    if (place == ShopQuestion || place == ShopMessage || place == GarageMessage)
+        visitPart(place);
 }
 
-// Raises a popup that chance alone seldom finds, if the save has a part for it.
-void Outing::visitPart(Errand::Kind kind)
+// Raises the popup, if the save has a part for it.
+void Outing::visitPart(Place popup)
 {
     const PlayerStatus& status = *PlayerStatus::getInstance();
     for (const auto& [category, items] : status.getCategoryDict()) {
         for (const auto& [index, item] : items) {
-            if (kind == Errand::Kind::Description && status.owns(item) && item.description)
-                return go_.touchRow(item);
-            if (kind == Errand::Kind::Question && !status.owns(item) && item.level <= progress::getPlayerLevel())
+            if (status.owns(item) != (popup == Place::GarageMessage))
+                continue;
+            if (popup == Place::ShopQuestion && item.level <= progress::getPlayerLevel())
                 return go_.pressBuy(item);
+            if (popup != Place::ShopQuestion && item.description)
+                return go_.touchRow(item);
         }
     }
 }
@@ -85,7 +88,7 @@ void Outing::startRace(const Errand& errand)
     while (!courseTable.at(course - 1).isOpenAt(progress::getPlayerLevel()))
         --course;
     go_.startCourse(course);
-    if (errand.kind == Errand::Kind::Start)
+    if (errand.place == Place::Preview)
         return;
 
     session_.runUntil("the choice of controls", [&] {
@@ -93,7 +96,7 @@ void Outing::startRace(const Errand& errand)
         return GameScene::getInstance()->isPreviewFinished();
     });
     go_.press(dice_.oneIn(2) ? "btn_controller_a.png" : "btn_controller_b.png");
-    letAutopilotDrive(errand.kind == Errand::Kind::Goal ? longestDriveToGoal
+    letAutopilotDrive(errand.place == Place::Goal ? longestDriveToGoal
                                                         : dice_.between(0, 2 * longestDrive));
     if (getCurrentPlace() == Place::Goal)
         session_.runFor(dice_.between(0, 4));

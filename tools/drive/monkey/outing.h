@@ -8,10 +8,8 @@ namespace drive {
 
 /// Where an outing leads before the monkey is let loose.
 struct Errand {
-    enum class Kind { Title, Help, Courses, Shop, Question, Garage, Description, Start, Road, Goal };
-
-    Kind kind;
-    /// From 1, for the kinds that are races. One that is not open gives way to the last that is.
+    Place place;
+    /// From 1, for the places in a race. One that is not open gives way to the last that is.
     int course = 1;
 };
 
@@ -27,7 +25,7 @@ public:
 
 private:
     void setOut(const Errand& errand);
-    void visitPart(Errand::Kind kind);
+    void visitPart(Place popup);
     void startRace(const Errand& errand);
     void romp(float seconds);
     void letAutopilotDrive(float seconds);

@@ -6,6 +6,7 @@
 namespace drive {
 
 /// What a player can be looking at: every screen, every dialog and every stage of a race.
+/// A screen's dialogs follow it, and a race's places are in the order in which they come.
 enum class Place {
     Fade,
     Splash,
