@@ -9,6 +9,7 @@
 #include "save/saved_progress.h"
 #include "screens/parts/shop_scene.h"
 #include "screens/splash_scene.h"
+#include "support/audio_recorder.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <deque>
 #include <filesystem>
 #include <map>
 
@@ -25,6 +28,8 @@ using namespace kart;
 using drive::Session;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 /// Something that the game saves: the way to it, and the moment itself.
 struct Occasion {
@@ -67,7 +72,7 @@ Save startAgain(const support::TempDir& saves)
     EXPECT_EQ(log.text(), "");
 
     Save save;
-    for (const auto& file : std::filesystem::directory_iterator(saves.path())) {
+    for (const auto& file : fs::directory_iterator(saves.path())) {
         if (file.path().extension() != ".xml")
             continue;
         const Result<Dictionary> contents = readDictionaryFile(file.path());
@@ -77,23 +82,14 @@ Save startAgain(const support::TempDir& saves)
     return save;
 }
 
-struct Outcome {
-    Save save;
-    /// How many file operations the occasion took. -1 when it was killed.
-    int operations;
-};
-
-/// Plays in a process of its own, which ends straight after the occasion. `step` counts from 1.
-Outcome play(const Occasion& occasion, Fault fault = Fault::Fail, int step = 0)
+/// Lets the occasion happen in a copy of this process, which ends straight after it. `step` counts from 1.
+/// Answers how many file operations there were, unless the copy is killed.
+int happenInCopy(const Occasion& occasion, Session& session, Fault fault, int step)
 {
-    const support::TempDir saves;
-    writeOldSave(saves);
-    const pid_t game = fork();
-    if (game == 0) {
+    const pid_t copy = fork();
+    if (copy == 0) {
         [&]() noexcept {
             const LogCapture quiet;
-            Session session({configOf(saves), 25}, occasion.firstScene);
-            occasion.leadUp(session);
             int operations = 0;
             const FileOperationHook disk([&](FileOperation, const std::string&) {
                 if (++operations == step && fault == Fault::Kill)
@@ -105,9 +101,36 @@ Outcome play(const Occasion& occasion, Fault fault = Fault::Fail, int step = 0)
         }();
     }
     int status = 0;
-    waitpid(game, &status, 0);
+    waitpid(copy, &status, 0);
     EXPECT_EQ(WIFSIGNALED(status) ? WTERMSIG(status) : 0, fault == Fault::Kill ? SIGKILL : 0);
-    return {startAgain(saves), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    return WEXITSTATUS(status);
+}
+
+/// The save folder before the occasion, after it, and after each of its file operations has met the fault.
+std::deque<support::TempDir> collectFolders(const Occasion& occasion, Fault fault)
+{
+    const support::TempDir saves;
+    writeOldSave(saves);
+    Session session({configOf(saves)}, [&] {
+        // A real device has a thread, whose locks a copy of the process could find taken for good.
+        support::AudioRecorder::install();
+        return occasion.firstScene();
+    });
+    occasion.leadUp(session);
+
+    std::deque<support::TempDir> folders;
+    fs::copy(saves.path(), folders.emplace_back().path());
+    const auto keepAndPutBack = [&] {
+        fs::rename(saves.path(), folders.emplace_back().path());
+        fs::copy(folders.front().path(), saves.path());
+    };
+    const int operations = happenInCopy(occasion, session, Fault::Fail, 0);
+    keepAndPutBack();
+    for (int step = 1; step <= operations; ++step) {
+        happenInCopy(occasion, session, fault, step);
+        keepAndPutBack();
+    }
+    return folders;
 }
 
 void expectOldOrNew(const Save& found, const Save& before, const Save& after)
@@ -131,19 +154,18 @@ public:
     /// Answers what each interruption has left, once that is checked against the save before and after.
     std::vector<Save> interruptEachStep(const Occasion& occasion, int filesChanged)
     {
-        before = play({occasion.firstScene, occasion.leadUp, [](Session&) {}}).save;
-        const Outcome undisturbed = play(occasion);
-        for (const auto& [name, contents] : undisturbed.save)
-            filesChanged -= contents == before.at(name) ? 0 : 1;
-        EXPECT_EQ(filesChanged, 0);
-        RecordProperty("operations", undisturbed.operations);
+        const auto folders = collectFolders(occasion, GetParam());
+        before = startAgain(folders.at(0));
+        const Save after = startAgain(folders.at(1));
+        const auto hasChanged = [&](const auto& file) { return file.second != before.at(file.first); };
+        EXPECT_EQ(std::ranges::count_if(after, hasChanged), filesChanged);
 
         std::vector<Save> saves;
-        for (int step = 1; step <= undisturbed.operations; ++step) {
+        for (std::size_t step = 1; step + 1 < folders.size(); ++step) {
             SCOPED_TRACE("file operation " + std::to_string(step));
-            saves.push_back(play(occasion, GetParam(), step).save);
-            expectOldOrNew(saves.back(), before, undisturbed.save);
+            expectOldOrNew(saves.emplace_back(startAgain(folders[step + 1])), before, after);
         }
+        EXPECT_LT(std::ranges::count(saves, after), std::ssize(saves)) << "no fault has had any effect";
         return saves;
     }
 
