@@ -17,7 +17,8 @@ constexpr CommandEntry commands[] = {
     {"race", "drives a course until all four racers have finished", drive::makeRaceCommand},
     {"tour", "visits every screen and dialog, and writes a picture of each", drive::makeTourCommand},
     {"bench", "races each course and prints what its frames and its loading cost", drive::makeBenchCommand},
-    {"campaign", "races, buys and fits parts until all nine courses are finished", drive::makeCampaignCommand},
+    {"campaign", "races, buys and fits parts until all nine courses are finished",
+     drive::makeCampaignCommand},
     {"monkey", "plays at random, and stops at the first fault", drive::makeMonkeyCommand},
 };
 

@@ -27,13 +27,14 @@ void print(const MonkeyRecord& record, std::int64_t seed)
     for (std::size_t course = 0; course < record.races.size(); ++course)
         coverage.add(fmt::format("course_{}", course + 1), record.races[course]);
 
-    fmt::print(R"({{"seed": {}, "seconds": {:.0f}, "frames": {}, "drawn": {}, "launches": {}, "outings": {}, )"
-               R"("backgrounds": {}, "lost_contexts": {}, "visits": {{{}}}, "unreached": [{}], )"
-               R"("digest": "{:016x}"}})"
-               "\n",
-               seed, record.seconds, record.frames, record.drawnFrames, record.launches, record.outings,
-               record.backgrounds, record.lostContexts, fmt::join(coverage.counts, ", "),
-               fmt::join(coverage.unreached, ", "), record.digest.value);
+    fmt::print(
+        R"({{"seed": {}, "seconds": {:.0f}, "frames": {}, "drawn": {}, "launches": {}, "outings": {}, )"
+        R"("backgrounds": {}, "lost_contexts": {}, "visits": {{{}}}, "unreached": [{}], )"
+        R"("digest": "{:016x}"}})"
+        "\n",
+        seed, record.seconds, record.frames, record.drawnFrames, record.launches, record.outings,
+        record.backgrounds, record.lostContexts, fmt::join(coverage.counts, ", "),
+        fmt::join(coverage.unreached, ", "), record.digest.value);
 }
 
 class MonkeyCommand : public Command {

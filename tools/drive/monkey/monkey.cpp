@@ -76,8 +76,8 @@ public:
         }
         return record_;
     } catch (const Stuck& fault) {
-        throw Stuck(fmt::format("after {:.2f} s, in frame {}, at the {} (last course {}): {}", record_.seconds,
-                                record_.frames, infoOf(place_).name, course_, fault.what()));
+        throw Stuck(fmt::format("after {:.2f} s, in frame {}, at the {} (last course {}): {}",
+                                record_.seconds, record_.frames, infoOf(place_).name, course_, fault.what()));
     }
 
 private:

@@ -31,7 +31,8 @@ struct MonkeyRecord {
 /// few outings the game is launched anew. A save folder is used as it is; without one, each launch has a
 /// save of its own, most of them rich enough for every course.
 ///
-/// Throws `Stuck`, with the time and the place, at the first fault. A frame that never ends aborts the program.
+/// Throws `Stuck`, with the time and the place, at the first fault. A frame that never ends aborts the
+/// program.
 MonkeyRecord runMonkey(const SessionOptions& options, double seconds);
 
 } // namespace drive

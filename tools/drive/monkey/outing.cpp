@@ -96,8 +96,7 @@ void Outing::startRace(const Errand& errand)
         return GameScene::getInstance()->isPreviewFinished();
     });
     go_.press(dice_.oneIn(2) ? "btn_controller_a.png" : "btn_controller_b.png");
-    letAutopilotDrive(errand.place == Place::Goal ? longestDriveToGoal
-                                                        : dice_.between(0, 2 * longestDrive));
+    letAutopilotDrive(errand.place == Place::Goal ? longestDriveToGoal : dice_.between(0, 2 * longestDrive));
     if (getCurrentPlace() == Place::Goal)
         session_.runFor(dice_.between(0, 4));
 }
