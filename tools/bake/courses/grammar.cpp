@@ -26,6 +26,7 @@ constexpr Rule rules[] = {
     {"map",       Scope::Course, "NAME LENGTH",               "look= width="},
 
     {"material",  Scope::Look,   "PART PICTURE"},
+    {"legs",      Scope::Look,   "TILES"},
     {"underside", Scope::Look,   "TILES"},
     {"rail",      Scope::Look,   "SIDE [PICTURE] [RISE]"},
     {"kerb",      Scope::Look,   "SIDE PICTURE RISE"},

@@ -26,7 +26,7 @@ constexpr double halfKartLength = 1.5;
 constexpr double halfKartWidth = 0.7;
 constexpr double longestJump = 7;
 /// A rival that is knocked off its line comes back no faster than its next point makes it.
-constexpr double longestLeg = 24;
+constexpr double defaultLongestLeg = 24;
 /// At full speed a kart moves one lane sideways in two tiles, and needs a while to begin.
 constexpr double tilesPerLane = 2.5;
 
@@ -122,6 +122,14 @@ private:
         return {terrain_.xAtColumn(column, lane), lane};
     }
 
+    double longestLeg() const
+    {
+        const Statement* legs = terrain_.plan().last("legs");
+        if (legs && legs->number(0) < 1)
+            legs->fail("a leg must be at least 1 tile long");
+        return legs ? legs->number(0) : defaultLongestLeg;
+    }
+
     /// A rival steers at a spot on the map, so it needs one at each change of level, lest it head for
     /// the higher or lower ground too early.
     std::vector<double> stopsBetween(double from, double to) const
@@ -139,7 +147,7 @@ private:
 
         std::vector<double> stops;
         for (const double end : ends) {
-            const int legs = static_cast<int>(std::ceil((end - from) / longestLeg));
+            const int legs = static_cast<int>(std::ceil((end - from) / longestLeg()));
             for (int leg = 1; leg <= legs; ++leg)
                 stops.push_back(from + (end - from) * leg / legs);
             from = end;
