@@ -10,10 +10,9 @@
 #include "save/player_status.h"
 #include "toolkit/lists.h"
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 RaceWorld* instance = nullptr;

@@ -10,16 +10,15 @@
 
 #include <cmath>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
-double drawShare()
-{
-    return random::next() * 0x1p-31;
-}
+/// In front of the wreck.
+constexpr float crashBurstDepth = 102;
+constexpr RgbaF crashBurstColor{1, 0, 0, 1};
+constexpr float gameOverSoundDelay = 0.5F;
 
 /// Somewhere along the lower front of the car.
 void splashUnder(CarNode* car)
@@ -27,15 +26,15 @@ void splashUnder(CarNode* car)
     const Rect box = car->carShadow->getBoundingBox();
     const double width = std::trunc(box.size.width);
     const double height = std::trunc(box.size.height);
-    const double x = std::trunc(0.3 * width + drawShare() * (width - 0.3 * width + 1));
-    const double y = std::trunc(0.2 * height + drawShare());
+    const double x = std::trunc(0.3 * width + random::nextDouble() * (width - 0.3 * width + 1));
+    const double y = std::trunc(0.2 * height + random::nextDouble());
     car->splash(box.origin + Point{static_cast<float>(x), static_cast<float>(y)}, false);
 }
 
 ParticleSystem* createCrashBurst(Point position)
 {
-    ParticleSystem* burst = createImpactBurst({1, 0, 0, 1});
-    burst->setVertexZ(102);
+    ParticleSystem* burst = createImpactBurst(crashBurstColor);
+    burst->setVertexZ(crashBurstDepth);
     burst->setPosition(position);
     return burst;
 }
@@ -75,7 +74,8 @@ void RaceWorld::crash(CarNode* car, Point position)
 
 void RaceWorld::playGameOverSoon()
 {
-    runAction(Sequence::create({DelayTime::create(0.5F), PlayEffect::create(EffectName::GameOver)}));
+    runAction(
+        Sequence::create({DelayTime::create(gameOverSoundDelay), PlayEffect::create(EffectName::GameOver)}));
 }
 
 } // namespace kart

@@ -15,9 +15,9 @@
 
 #include <cmath>
 
-namespace kart {
-
 using namespace engine;
+
+namespace kart {
 
 /// Who stands on a place of the starting grid.
 struct RaceWorld::Entrant {

@@ -44,16 +44,14 @@ void addStandingRock(const ObstacleBuilder& builder, RockCrashDelegate* delegate
     builder.world.addObstacle(rock);
 }
 
-void addFallingRock(const ObstacleBuilder& builder, RockCrashDelegate* delegate,
-                    std::optional<float> fallStartDistance)
+void addFallingRock(const ObstacleBuilder& builder, RockCrashDelegate* delegate, float fallStartDistance)
 {
     auto* rock = builder.build<Rock2>(fallingRockName, {xs(220), ys(56), xs(190), ys(200)});
     rock->isAutoDrive = true;
     rock->crashDelegate = delegate;
     rock->map = builder.object.map;
     rock->playerNode = builder.world.getCameraTarget();
-    if (fallStartDistance)
-        rock->fallStartDistance = *fallStartDistance;
+    rock->fallStartDistance = fallStartDistance;
     builder.world.addObstacle(rock);
 
     // Two heights, so that neighbours do not all land at once.
@@ -63,8 +61,7 @@ void addFallingRock(const ObstacleBuilder& builder, RockCrashDelegate* delegate,
 
 } // namespace
 
-bool addRock(const ObstacleBuilder& builder, RockCrashDelegate* delegate,
-             std::optional<float> fallStartDistance)
+bool addRock(const ObstacleBuilder& builder, RockCrashDelegate* delegate, float fallStartDistance)
 {
     const std::string& groupName = builder.object.group->name;
     if (groupName == standingRockName)

@@ -14,6 +14,7 @@ namespace {
 /// Ahead of the race's frame step, which moves the car by the faded bounce.
 constexpr int bouncePriority = -1;
 /// Room in the per-frame lists, so that they do not grow during a race.
+constexpr std::size_t usualMaps = 4;
 constexpr std::size_t usualContacts = 16;
 constexpr std::size_t usualBounceFades = 64;
 
@@ -45,6 +46,7 @@ bool CarNode::init(std::string name, CarSprite* body, CarShadow* groundBody, flo
         sprite->setScale(scale);
     }
 
+    currentMapAry.reserve(usualMaps);
     collideSegments.reserve(usualContacts);
     collisionCheckedCars.reserve(usualContacts);
     activeSegments_.reserve(usualContacts);
@@ -94,6 +96,16 @@ bool CarNode::isNotObstacle() const
 {
     return carNodeType == CarType::Player || carNodeType == CarType::Turtle ||
            carNodeType == CarType::Gorilla || carNodeType == CarType::Rabbit;
+}
+
+void CarNode::checkFinishWithOtherKart(unsigned types)
+{
+    checkedKartMask_ = types == 0 ? 0 : checkedKartMask_ | types;
+}
+
+bool CarNode::isCheckedWithOtherKart(unsigned types) const
+{
+    return types == 0 ? checkedKartMask_ == 0 : (checkedKartMask_ & types) == types;
 }
 
 Rect CarNode::boundingBox() const

@@ -70,6 +70,7 @@ public:
     virtual bool isCanJump() const;
     virtual bool highJump();
     bool nitro();
+    void stopNitro() { isNitro = false; }
     /// Makes the car invincible for a while.
     bool muteki(float duration);
     bool isMuteki() const { return isMuteki_; }
@@ -94,6 +95,7 @@ public:
     void slopeOff();
     void nojump();
     void breakOn(SegmentInfo* segment);
+    void breakOff() { isBreak = false; }
     void reverse() { isReverse = true; }
     void back(float distance);
 
@@ -133,6 +135,10 @@ public:
     virtual bool isSkipSameType() const { return false; }
     /// The hit points that one blow of this car takes from a rock.
     int decleaseValForObstacle() const { return 1; }
+    /// Notes kinds of kart, as `CarType` bits, that it is done with for this frame. 0 forgets them all.
+    void checkFinishWithOtherKart(unsigned types);
+    /// Whether all these kinds are noted; for 0, whether none is.
+    bool isCheckedWithOtherKart(unsigned types) const;
 
     // Shapes
 
@@ -159,7 +165,9 @@ protected:
     };
 
     static constexpr int mutekiActionTag = 9876;
-    static constexpr float jumpDuration = 0.125F;
+
+    /// Seconds over which the push of a jump fades.
+    static constexpr float getJumpDuration() { return 0.125F; }
 
     /// The end of `init`, for a car that has more sprites.
     virtual void createParts() {}
@@ -168,7 +176,8 @@ protected:
     virtual bool isAccelerateEnable() const { return isAura || !isAir || isHighJump; }
     virtual float getFallVelocity() const;
     virtual bool isIdleShakeEnable() const { return !isPositionRocked(); }
-    virtual void bounceOffWall(SegmentInfo* segment);
+    /// Off a wall: back the way it came, or aside along a slanted one.
+    virtual void bounce(SegmentInfo* segment);
     virtual void landing();
     /// Runs a while after a fall or a crash.
     virtual void reborn();
@@ -267,6 +276,7 @@ private:
     std::vector<engine::Ref<SegmentInfo>> activeSegments_;
     std::vector<StuckObject*> stuckObjects_;
     AuraLift lift_;
+    unsigned checkedKartMask_ = 0;
     float multValFall_ = 0;  ///< share of the fall velocity
     float nitroMultVal_ = 0; ///< how much faster time runs for a boosting car
     float jumpWaitTime_ = 0;

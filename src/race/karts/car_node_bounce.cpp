@@ -56,14 +56,14 @@ void CarNode::hitWall(SegmentInfo* segment)
 {
     if ((segment->angle == 0 && isMuteki_) || !segment->isBouncable || !isPositionUpdated)
         return;
-    bounceOffWall(segment);
+    bounce(segment);
     if (isFrameinReal)
         bounceEmitter(segment->map->convertToWorldSpace(segment->playerIntersectPoint));
     playOnScreen(EffectName::Bump);
     particles_.setSparkPace(segment->isFlip ? 1 : 2);
 }
 
-void CarNode::bounceOffWall(SegmentInfo* segment)
+void CarNode::bounce(SegmentInfo* segment)
 {
     if (isGoal || isFallFromMap || isDead || isInVisibleOverAll)
         return;

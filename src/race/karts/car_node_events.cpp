@@ -9,17 +9,14 @@
 #include "race/karts/placement.h"
 #include "race/karts/stuck_object.h"
 #include "toolkit/actions/update_data_bool.h"
+#include "toolkit/lists.h"
 #include "toolkit/p_scale_util.h"
-
-#include <algorithm>
 
 using namespace engine;
 
 namespace kart {
 namespace {
 
-constexpr float jumpVelocity = 705;
-constexpr float highJumpVelocity = 2820;
 constexpr float takeOffTilt = 10;
 constexpr float restAfterLanding = 0.125F;
 
@@ -37,6 +34,16 @@ constexpr float wreckDepth = 100;
 constexpr float wreckTilt = -45;
 constexpr std::uint8_t wreckOpacity = 127;
 
+float getJumpVelocity()
+{
+    return ys(705);
+}
+
+float getHighJumpVelocity()
+{
+    return ys(2820);
+}
+
 } // namespace
 
 bool CarNode::isCanJump() const
@@ -46,7 +53,7 @@ bool CarNode::isCanJump() const
 
 bool CarNode::jump()
 {
-    return jump(jumpDuration);
+    return jump(getJumpDuration());
 }
 
 bool CarNode::jump(float duration)
@@ -56,7 +63,7 @@ bool CarNode::jump(float duration)
         return false;
 
     const float strength = isHeld ? 0.5F : 1;
-    jumpTween_ = Fade(ys(jumpVelocity) * strength, duration * strength);
+    jumpTween_ = Fade(getJumpVelocity() * strength, duration * strength);
     if (hasStuckObject())
         shakeOffStuckObject();
     takeOff();
@@ -69,7 +76,7 @@ bool CarNode::highJump()
     if (isFallFromMap || isDead || isInVisibleOverAll || (isHighJump && isRizeup))
         return false;
     isHighJump = true;
-    highJumpTween_ = Fade(ys(highJumpVelocity), jumpDuration);
+    highJumpTween_ = Fade(getHighJumpVelocity(), getJumpDuration());
     takeOff();
     playOnScreen(EffectName::Boing);
     return true;
@@ -101,8 +108,8 @@ void CarNode::landing()
 
 void CarNode::addStuckObject(StuckObject* object)
 {
-    if (object && std::ranges::find(stuckObjects_, object) == stuckObjects_.end())
-        stuckObjects_.push_back(object);
+    if (object)
+        addOnce(stuckObjects_, object);
 }
 
 void CarNode::removeStuckObject(StuckObject* object)
@@ -134,7 +141,7 @@ bool CarNode::nitro()
     Tween* fade = Tween::create(nitroPhaseSeconds, nitroHaste, 1.0F, [this](float haste) {
         nitroMultVal_ = haste;
         if (haste == 1)
-            isNitro = false;
+            stopNitro();
     });
     runAction(
         tagged(nitroActionTag, Sequence::create({DelayTime::create(nitroPhaseSeconds), easeOut(fade, 2)})));

@@ -9,6 +9,7 @@
 #include "race/race_world.h"
 #include "race/world/segment_info.h"
 #include "save/player_status.h"
+#include "toolkit/lists.h"
 #include "toolkit/p_scale_util.h"
 
 #include <algorithm>
@@ -73,9 +74,8 @@ void CarNode::updateBeforeCollide(float dt)
 void CarNode::updatePreSegmentCollision(float /*dt*/)
 {
     isBreak = isBreak && isOnStrip(SegmentType::Break);
-    std::erase_if(activeSegments_, [this](const SegmentInfo* segment) {
-        return std::ranges::find(collideSegments, segment) == collideSegments.end();
-    });
+    std::erase_if(activeSegments_,
+                  [this](const SegmentInfo* segment) { return !contains(collideSegments, segment); });
     collideSegments.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "race/karts/frame_time.h"
 #include "race/karts/placement.h"
 #include "race/world/segment_info.h"
+#include "toolkit/lists.h"
 #include "toolkit/p_scale_util.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ void CarNode::breakOn(SegmentInfo* segment)
 /// Answers whether the car has only just come onto the strip.
 bool CarNode::activate(SegmentInfo* segment)
 {
-    if (std::find(activeSegments_.begin(), activeSegments_.end(), segment) != activeSegments_.end())
+    if (contains(activeSegments_, segment))
         return false;
     activeSegments_.emplace_back(segment);
     return true;

@@ -1,12 +1,12 @@
 #include "race/karts/kart_parts.h"
 
 #include "engine/actions/composite_actions.h"
-#include "engine/actions/look_actions.h"
 #include "engine/core/value.h"
 #include "engine/render/animate.h"
 #include "engine/render/animation.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "toolkit/actions/highlights.h"
 #include "toolkit/p_scale_util.h"
 
 #include <algorithm>
@@ -21,7 +21,6 @@ namespace {
 using enum KartPart;
 
 constexpr float secondsPerFrame = 0.125F;
-constexpr float secondsPerTint = 0.1F;
 
 /// Offsets lead from the lower left corner of the driver's box to the part's centre, at race size.
 struct PartSlot {
@@ -108,7 +107,7 @@ Animation* startAnimation(Sprite* sprite, const PartLook& look)
         sprite->runAction(tagged(partAnimationTag, Speed::create(endless, 1.0F)));
     };
     if (look.isRainbow)
-        run(createRainbowTint());
+        run(createRainbowTintAction());
     if (look.frames[1].empty())
         return nullptr;
 
@@ -134,7 +133,8 @@ Animation* applyPartSprites(KartPart part, Sprite* sprite, const Rect& driverBox
                             KartSize size)
 {
     const PartLook* look = findLook(part, itemCode);
-    const Point offset = (look && look->offset ? *look->offset : slotOf(part).offset) * static_cast<float>(size);
+    const Point offset =
+        (look && look->offset ? *look->offset : slotOf(part).offset) * static_cast<float>(size);
     sprite->setPosition(driverBox.origin + Point{xs(offset.x), ys(offset.y)});
     if (look && look->zOrder)
         sprite->setZOrder(*look->zOrder);
@@ -147,15 +147,6 @@ Animation* applyPartSprites(KartPart part, Sprite* sprite, const Rect& driverBox
     }
     sprite->setFrame(frame);
     return startAnimation(sprite, *look);
-}
-
-Action* createRainbowTint()
-{
-    constexpr Color cyan{0, 255, 255};
-    ActionList tints;
-    for (Color color : {colors::red, colors::green, colors::blue, cyan, colors::yellow, colors::magenta, colors::white})
-        tints.push_back(TintTo::create(secondsPerTint, color));
-    return RepeatForever::create(Sequence::create(tints));
 }
 
 void KartParts::createBeside(Sprite* driver)

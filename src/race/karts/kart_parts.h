@@ -7,7 +7,6 @@
 #include <string_view>
 
 namespace engine {
-class Action;
 class Animation;
 class Dictionary;
 } // namespace engine
@@ -38,9 +37,6 @@ int zOrderOf(KartPart part);
 /// Answers the frames that it cycles through, if it does.
 engine::Animation* applyPartSprites(KartPart part, engine::Sprite* sprite, const engine::Rect& driverBox,
                                     std::string_view itemCode, KartSize size);
-
-/// Tints its node through the colours of the rainbow for ever.
-engine::Action* createRainbowTint();
 
 /// A sprite for each part.
 class KartParts {

@@ -36,6 +36,9 @@ constexpr engine::Rect partOf(const engine::Rect& box, const engine::Rect& share
             width * shares.size.width, height * shares.size.height};
 }
 
+/// For `partOf`.
+constexpr engine::Rect middleHalf{0.25F, 0.25F, 0.5F, 0.5F};
+
 /// The point at an offset from a node's position, swung round with the node's rotation.
 inline engine::Point pointBeside(const engine::Node* node, engine::Point offset)
 {

@@ -116,7 +116,7 @@ bool Player::jump()
     if (isAirByAura)
         return false;
     --extraJumpCount_;
-    return CarNode::jump(hasAbility(SpecialAbility::FlapWing) ? jumpDuration * wingJumpFactor : jumpDuration);
+    return CarNode::jump(getJumpDuration() * (hasAbility(SpecialAbility::FlapWing) ? wingJumpFactor : 1));
 }
 
 void Player::landing()

@@ -53,7 +53,7 @@ public:
 
 protected:
     void createParts() override;
-    void bounceOffWall(SegmentInfo* segment) override;
+    void bounce(SegmentInfo* segment) override;
     void landing() override;
 
 private:
@@ -66,8 +66,6 @@ private:
         float rotation = 0;
         std::uint8_t opacity = 0;
         bool isVisible = false;
-
-        bool operator==(const Pose&) const = default;
     };
 
     /// They turn with the kart's speed instead of a clock.

@@ -43,23 +43,27 @@ void Player::dress()
 
 Player::Pose Player::getBodyPose() const
 {
-    return {carSprite->getPosition(), carSprite->getAnchorPoint(), carSprite->getScaleX(), carSprite->getVertexZ(),
-            carSprite->getRotation(), carSprite->getOpacity(),     carSprite->isVisible()};
+    return {carSprite->getPosition(), carSprite->getAnchorPoint(), carSprite->getScaleX(),
+            carSprite->getVertexZ(),  carSprite->getRotation(),    carSprite->getOpacity(),
+            carSprite->isVisible()};
 }
 
 void Player::equalizePartsAndPlayer()
 {
     const Pose now = getBodyPose();
     const Pose before = std::exchange(prevSpritePose_, now);
-    if (now == before)
-        return;
 
     for (Sprite* part : parts_) {
-        moveBy(part, now.position - before.position);
-        part->setAnchorPoint(now.anchor);
-        part->setScaleX(now.scaleX);
-        part->setVertexZ(now.vertexZ);
-        part->setOpacity(now.opacity);
+        if (now.position != before.position)
+            moveBy(part, now.position - before.position);
+        if (now.anchor != before.anchor)
+            part->setAnchorPoint(now.anchor);
+        if (now.scaleX != before.scaleX)
+            part->setScaleX(now.scaleX);
+        if (now.vertexZ != before.vertexZ)
+            part->setVertexZ(now.vertexZ);
+        if (now.opacity != before.opacity)
+            part->setOpacity(now.opacity);
         if (now.rotation != before.rotation) {
             part->setRotation(now.rotation);
             part->setPosition(

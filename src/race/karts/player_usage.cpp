@@ -93,7 +93,7 @@ bool Player::coaltar()
     return true;
 }
 
-void Player::bounceOffWall(SegmentInfo* segment)
+void Player::bounce(SegmentInfo* segment)
 {
     if (segment->segmentType == SegmentType::Collision) {
         if (segment->getDtAfterCollideWithPlayer() == 0) {
@@ -102,7 +102,7 @@ void Player::bounceOffWall(SegmentInfo* segment)
         }
         isSegmentBounced_ = true;
     }
-    CarNode::bounceOffWall(segment);
+    CarNode::bounce(segment);
 }
 
 Point Player::bounce(Point velocity, float angle, Object* source, float duration)

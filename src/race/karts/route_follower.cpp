@@ -96,7 +96,8 @@ NaviPoint* RouteFollower::skipPointsOfOtherHeights()
 {
     const int last = static_cast<int>(naviPoints_->size()) - 1;
     NaviPoint* point = pointAt(naviIndex_);
-    while (point->height != NaviPoint::anyHeight && static_cast<unsigned>(point->height) != car_.blockHeightReal) {
+    while (point->height != NaviPoint::anyHeight &&
+           static_cast<unsigned>(point->height) != car_.blockHeightReal) {
         naviIndex_ = std::min(naviIndex_ + 1, last);
         point = pointAt(naviIndex_);
         point->interVeneDelta = 0;

@@ -18,6 +18,8 @@ public:
     /// Reads the seconds of rest from the "deay" of its map object's properties.
     void setProperty(const engine::Dictionary& properties);
     void createChains();
+    /// Lets the ball sink as fast as any car, until it next rises or drops.
+    void start() { fallSpeed_ = CarNode::getFallVelocity(); }
     /// Whether it has come on the screen yet.
     bool getIsStart() const { return isStart_; }
     bool isRising() const { return isRising_; }

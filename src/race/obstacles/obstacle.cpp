@@ -57,7 +57,8 @@ void Obstacle::hideBatchWhenIdle()
     }
     // From the back: the obstacles that have not had this update yet are still showing.
     const auto& sprites = batch->getChildren();
-    batch->setVisible(std::any_of(sprites.rbegin(), sprites.rend(), [](Node* sprite) { return sprite->isVisible(); }));
+    batch->setVisible(
+        std::any_of(sprites.rbegin(), sprites.rend(), [](Node* sprite) { return sprite->isVisible(); }));
 }
 
 } // namespace kart

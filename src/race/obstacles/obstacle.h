@@ -45,6 +45,7 @@ private:
 /// An obstacle that no blow moves, and that passes through others of its class.
 class SteadyObstacle : public Obstacle {
 public:
+    using Obstacle::bounce;
     engine::Point bounce(engine::Point, float, engine::Object*, float) override { return {}; }
     bool isSkipSameType() const override { return true; }
 };

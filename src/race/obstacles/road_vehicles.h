@@ -15,7 +15,8 @@ public:
 protected:
     void tune(float performance, float weight)
     {
-        powerStatic = {.speed = 2.5F, .performance = performance, .weight = weight, .handle = 2, .offroad = 5};
+        powerStatic = {
+            .speed = 2.5F, .performance = performance, .weight = weight, .handle = 2, .offroad = 5};
         solidPart_ = lowSolidPart;
     }
 };

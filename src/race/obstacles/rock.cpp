@@ -31,7 +31,6 @@ void Rock::setup()
 
 void Rock::standOnMap()
 {
-    constexpr Rect middleHalf{0.25F, 0.25F, 0.5F, 0.5F};
     const Rect box = worldBoxOf(carShadow);
     const Rect foot = partOf({map->convertToNodeSpace(box.origin), box.size}, middleHalf);
     blockHeight = static_cast<unsigned>(_getHeightForPos(map, foot, this));

@@ -8,6 +8,11 @@
 using namespace engine;
 
 namespace kart {
+namespace {
+
+constexpr float usualFallStartDistance = 1024;
+
+} // namespace
 
 void Rock2::updateBeforeCollide(float dt)
 {
@@ -28,7 +33,8 @@ bool Rock2::isKartNear() const
         return false;
     const float zoom = RaceWorld::getInstance()->getScalableNode()->getScaleX();
     const float apart = distance(worldPositionOf(carShadow), worldPositionOf(playerNode->carShadow));
-    return apart * ((1 - zoom) + 1) < fallStartDistance;
+    return apart * ((1 - zoom) + 1) <
+           (fallStartDistance != 0 ? fallStartDistance : ys(usualFallStartDistance));
 }
 
 Point Rock2::getVelocityForDrive(float /*dt*/)

@@ -13,8 +13,8 @@ public:
     void updateAfterCollide(float dt) override;
     Quad getCarQuadPoints(const engine::Rect& box, float heightScale) const override;
 
-    /// How near the kart must come, on the screen.
-    float fallStartDistance = ys(1024);
+    /// How near the kart must come, on the screen. 0 stands for the usual distance.
+    float fallStartDistance = 0;
 
 private:
     engine::Point getVelocityForDrive(float dt) override;

@@ -29,8 +29,7 @@ void SL::setup()
     powerStatic = {.speed = 10, .performance = 5, .weight = 20, .handle = 2, .offroad = 5};
     solidPart_ = lowSolidPart;
     prevSpritePosition_ = carSprite->getPosition();
-    animationAction_ = RepeatForever::create(Animate::create(getAnimation()));
-    animationAction_->start(carSprite);
+    startAnimation();
 }
 
 void SL::onExit()
@@ -86,6 +85,14 @@ void SL::updateAfterCollide(float dt)
     bounceUpCooldowns_.tick(dt);
     bounceDownCooldowns_.tick(dt);
     prevSpritePosition_ = position;
+}
+
+void SL::startAnimation()
+{
+    if (Animation* wheels = getAnimation()) {
+        animationAction_ = RepeatForever::create(Animate::create(wheels));
+        animationAction_->start(carSprite);
+    }
 }
 
 void SL::updateAnimation(float t)

@@ -37,7 +37,8 @@ public:
 protected:
     void setup() override;
     bool isIdleShakeEnable() const override { return false; }
-    virtual engine::Animation* getAnimation() const = 0;
+    /// Null for wheels that stand still.
+    virtual engine::Animation* getAnimation() const { return nullptr; }
     /// -1 for a train that heads left, against the race, and 1 for one that heads right.
     virtual float getHeading() const { return -1; }
 
@@ -45,6 +46,7 @@ protected:
     engine::Animation* wheelAnimation(std::string_view name, const engine::Rect& firstFrame) const;
 
 private:
+    void startAnimation();
     void updateAnimation(float t);
 
     std::vector<engine::Ref<SLTender>> tenderAry_;

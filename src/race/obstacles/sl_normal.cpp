@@ -61,7 +61,8 @@ void SLNormal::updateAfterCollide(float dt)
 
 bool SLNormal::dustCheck() const
 {
-    return isStarted_ && getHeading() * (worldPositionOf(carSprite).x - winSize().width / 2) > 2 * widestScreen;
+    return isStarted_ &&
+           getHeading() * (worldPositionOf(carSprite).x - winSize().width / 2) > 2 * widestScreen;
 }
 
 bool SLNormal::fallFromMap()

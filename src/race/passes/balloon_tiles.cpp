@@ -10,11 +10,14 @@
 
 #include <cmath>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
+
+constexpr float bounceSeconds = 0.5F;
+constexpr float wobbleScale = 1.75F;
+constexpr float wobbleSeconds = 1;
 
 /// A row of balloons must not throw the car from one into the next.
 Point velocityAmongNeighbours(const CarOnMap& visit, TileCoord tile, float angle)
@@ -35,7 +38,7 @@ void bounceOff(const CarOnMap& visit, const Rect& rect, TileCoord tile, Sprite* 
     const Point balloonCenter = balloon->getParent()->convertToWorldSpace(balloon->getBoundingBox().center());
     const Point carCenter = visit.map->convertToWorldSpace(rect.origin) + rect.size.center();
     const float angle = angleOf(carCenter - balloonCenter);
-    visit.car->bounce(velocityAmongNeighbours(visit, tile, angle), toDegrees(angle), balloon, 0.5F);
+    visit.car->bounce(velocityAmongNeighbours(visit, tile, angle), toDegrees(angle), balloon, bounceSeconds);
 }
 
 void wobble(const CarOnMap& visit, TileCoord tile, Sprite* balloon)
@@ -46,8 +49,8 @@ void wobble(const CarOnMap& visit, TileCoord tile, Sprite* balloon)
     balloon->setScale(1);
     if (!visit.car->isFrameinReal)
         return;
-    balloon->runAction(
-        Sequence::create({ScaleTo::create(0.0F, 1.75F), easeElasticOut(ScaleTo::create(1.0F, 1.0F))}));
+    balloon->runAction(Sequence::create(
+        {ScaleTo::create(0.0F, wobbleScale), easeElasticOut(ScaleTo::create(wobbleSeconds, 1.0F))}));
     Sound::getInstance()->effect(EffectName::Boing);
 }
 

@@ -12,10 +12,9 @@
 
 #include <cmath>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 /// A block's near and leading edges are flipped, so leaving it over one of those is going down or left.

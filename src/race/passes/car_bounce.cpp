@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 constexpr float bounceSeconds = 0.5F;

@@ -13,10 +13,9 @@
 #include <cmath>
 #include <typeinfo>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 bool wereTested(const CarNode* a, const CarNode* b)

@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 /// A wall seen from the corner.

@@ -13,10 +13,9 @@
 
 #include <cmath>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 bool isDriving(const CarNode* car)
@@ -90,6 +89,7 @@ void FrameStep::moveCar(CarNode* car, float dt)
     const bool isPlayer = world_.isPlayer(car);
     car->updateBeforeCollide(dt);
     car->collide(CollisionDirection::None);
+    car->checkFinishWithOtherKart(0);
     if (isPlayer && isDriving(car))
         world_.applyVelocityToPlayer(dt);
     if (car->isGoal && !world_.isObstacleCar(car))

@@ -12,10 +12,9 @@
 
 #include <algorithm>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 /// The mountain range, where a car keeps its real height while the tiles under it disagree.
@@ -40,7 +39,7 @@ struct GroundProbe {
     {
         const TileLayer* layer = map->layerForId(TmxLayerId::Height);
         return std::any_of(rises.begin(), rises.end(), [&](float rise) {
-            return tileGIDAtIfInside(layer, tileCoordForPosition(map, center + Point{0, ys(rise)})) != 0;
+            return tileGIDAtIfInside(layer, tileCoordOfPoint(layer, center + Point{0, ys(rise)})) != 0;
         });
     }
 

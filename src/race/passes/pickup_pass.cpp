@@ -12,12 +12,12 @@
 #include "race/world/tile_helpers.h"
 #include "toolkit/p_scale_util.h"
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
+constexpr float barrelHeight = 120;
 constexpr Breakage barrelBreakage{"barrel_animation", {"barrel_1.png", "barrel_2.png"}, 38};
 
 } // namespace
@@ -32,7 +32,6 @@ void PickupPass::collideWithItemAndOthers(const CarOnMap& visit)
     if (!visit.car->takesPart(CollisionPass::Pickups) || !visit.needsMapChecks)
         return;
 
-    constexpr Rect middleHalf{0.25F, 0.25F, 0.5F, 0.5F};
     CarOnMap atStep = visit;
     Sweep sweep = Sweep::of(visit, world_.isPlayer(visit.car));
     do {
@@ -58,7 +57,7 @@ bool PickupPass::collideWithTilesUnder(const CarOnMap& visit, const Rect& rect)
             hasMetSomething = true;
         }
         if (tileGIDAtIfInside(barrels, tile) != 0) {
-            if (car->jumpHeight < ys(120))
+            if (car->jumpHeight < ys(barrelHeight))
                 collideWithBarrela(visit, tile);
             hasMetSomething = true;
         }

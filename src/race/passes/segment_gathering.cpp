@@ -7,10 +7,9 @@
 
 #include <cmath>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 bool liesInside(const Quad& quad, const SegmentInfo* segment)

@@ -12,10 +12,9 @@
 #include "race/world/tile_helpers.h"
 #include "toolkit/lists.h"
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 /// A car reacts to its segments in this order, and to slopes last.

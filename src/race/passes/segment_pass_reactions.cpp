@@ -7,10 +7,9 @@
 #include "race/world/course_map.h"
 #include "save/player_status.h"
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 constexpr float secondsFromGoalToResult = 0.5F;

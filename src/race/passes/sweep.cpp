@@ -7,10 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 /// Far more than any frame needs. Only an absurd leap is walked in longer steps.
 constexpr float mostSteps = 1024;

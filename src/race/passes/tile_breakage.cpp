@@ -8,10 +8,9 @@
 #include "race/karts/car_node.h"
 #include "toolkit/p_scale_util.h"
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 constexpr float secondsPerFrame = 0.125F;

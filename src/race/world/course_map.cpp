@@ -5,9 +5,9 @@
 #include "race/world/map_objects.h"
 #include "race/world/tile_helpers.h"
 
-namespace kart {
-
 using namespace engine;
+
+namespace kart {
 
 CourseMap::CourseMap(MapInfo* info, std::string fileName, std::size_t index)
     : TileMap(info), fileName_(std::move(fileName)), index_(index)

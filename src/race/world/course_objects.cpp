@@ -10,10 +10,9 @@
 #include "race/world/map_objects.h"
 #include "race/world/tile_helpers.h"
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 /// Nothing for an object that shows no tile.

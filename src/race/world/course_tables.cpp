@@ -9,10 +9,9 @@
 
 #include <algorithm>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 /// The first tag that a group's name contains decides. This is not quite the order that decides a

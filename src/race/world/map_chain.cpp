@@ -7,10 +7,9 @@
 #include "race/world/surface_clipper.h"
 #include "race/world/tile_helpers.h"
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 /// Neighbours overlap by this much, so that no seam shows between them.
@@ -125,6 +124,11 @@ TmxLayerId MapChain::_getTmxLayerIdForName(std::string_view layerName) const
 {
     const TmxLayerId id = course_.getTmxLayerIdForName(layerName);
     return id != TmxLayerId::None ? id : standardTmxLayerId(layerName);
+}
+
+TileLayer* MapChain::layerNamed(const CourseMap* map, std::string_view layerName) const
+{
+    return map->layerForId(_getTmxLayerIdForName(layerName));
 }
 
 void MapChain::place(CourseMap* map, Point position)

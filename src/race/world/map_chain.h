@@ -33,6 +33,8 @@ public:
     float getPreviewStartX() const { return previewStartX_; }
     /// Where the map is in world space, at the present zoom.
     engine::Rect screenRectOf(const CourseMap* map) const;
+    /// Null unless the race or the course knows the name, and the map has such a layer.
+    engine::TileLayer* layerNamed(const CourseMap* map, std::string_view layerName) const;
 
     /// Puts the water and the aura on the stage, and hides every map but the first.
     void resetVisibility();

@@ -5,9 +5,9 @@
 #include "race/world/surface_clipper.h"
 #include "toolkit/lists.h"
 
-namespace kart {
-
 using namespace engine;
+
+namespace kart {
 
 template <class Visitor>
 void MapChain::forEachNeighbour(const CourseMap* map, Visitor visit) const

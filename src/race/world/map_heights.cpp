@@ -8,10 +8,9 @@
 
 #include <algorithm>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 /// Every depth is taken a little above the point that it stands for.

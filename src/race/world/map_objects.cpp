@@ -1,9 +1,8 @@
 #include "race/world/map_objects.h"
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 float wholePoints(const Value& value)

@@ -5,10 +5,9 @@
 #include "race/world/course_map.h"
 #include "race/world/map_heights.h"
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 void bringBack(TileLayer* layer, TileCoord tile)

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-namespace kart {
-
 using namespace engine;
+
+namespace kart {
 
 NaviPoint* createNaviPoint(Point position, CourseMap* map, const MapObject* object)
 {

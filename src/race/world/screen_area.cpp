@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-namespace kart {
-
 using namespace engine;
+
+namespace kart {
 
 Rect windowRect()
 {

@@ -9,10 +9,9 @@
 
 #include <cmath>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 struct NamedKind {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/geometry.h"
 #include "engine/core/scheduler.h"
 
@@ -48,6 +49,8 @@ public:
     /// The seconds of cooldown left; 0 when there is none.
     float getDtAfterCollideWithPlayer() const { return dtAfterCollideWithPlayer_; }
     void update(float dt) override;
+    /// For debugging: shows it as a line on its map, for good when `seconds` is not above 0.
+    void drawOnMap(engine::RgbaF color, float seconds) const;
 
     // Where it comes from
     CourseMap* map = nullptr;

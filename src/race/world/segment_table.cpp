@@ -3,10 +3,9 @@
 #include "race/world/course_map.h"
 #include "race/world/tile_helpers.h"
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 Rect registrationRect(const SegmentList& segments, Size tileSize)

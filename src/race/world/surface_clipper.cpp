@@ -1,15 +1,15 @@
 #include "race/world/surface_clipper.h"
 
-#include "engine/actions/actions.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/stage.h"
 #include "engine/tilemap/tile_layer.h"
 #include "race/world/course_map.h"
-
-namespace kart {
+#include "toolkit/actions/highlights.h"
 
 using namespace engine;
+
+namespace kart {
 
 SurfaceClipper* SurfaceClipper::createWaterClipper()
 {
@@ -18,16 +18,10 @@ SurfaceClipper* SurfaceClipper::createWaterClipper()
 
 SurfaceClipper* SurfaceClipper::createAuraClipper()
 {
-    constexpr Color cyan{0, 255, 255};
     constexpr float secondsPerColor = 0.5F;
-    ActionList tints;
-    for (const Color color :
-         {colors::red, colors::green, colors::blue, cyan, colors::yellow, colors::magenta, colors::white})
-        tints.push_back(TintTo::create(secondsPerColor, color));
-
     auto* clipper = make<SurfaceClipper>("white_aura.png", Size{100'000, 20'000});
     clipper->fill_->setOpacity(51);
-    clipper->fill_->runAction(RepeatForever::create(Sequence::create(tints)));
+    clipper->fill_->runAction(createRainbowTintAction(secondsPerColor));
     return clipper;
 }
 

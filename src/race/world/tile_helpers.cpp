@@ -9,10 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 /// Rounds down. What is absurdly far off, or not a number, stays far off without overflowing.
@@ -51,28 +50,33 @@ void collectIsometric(const TileMap* map, const Rect& probe, TileCoords& tiles)
     }
 }
 
+const TileMap* mapOf(const TileLayer* layer)
+{
+    return layer ? dynamic_cast<const TileMap*>(layer->getParent()) : nullptr;
+}
+
 const Value* findTileProperty(const TileMap* map, const TileLayer* layer, TileCoord tile,
                               std::string_view key)
 {
     const Gid gid = tileGIDAtIfInside(layer, tile);
-    return gid != 0 ? map->getTileProperties(gid).find(key) : nullptr;
+    return map && gid != 0 ? map->getTileProperties(gid).find(key) : nullptr;
 }
 
 } // namespace
 
 float mapPixelWidth(const TileMap* map)
 {
-    return static_cast<float>(map->getColumns()) * map->getTileSize().width;
+    return map ? static_cast<float>(map->getColumns()) * map->getTileSize().width : 0;
 }
 
 float mapPixelHeight(const TileMap* map)
 {
-    return static_cast<float>(map->getRows()) * map->getTileSize().height;
+    return map ? static_cast<float>(map->getRows()) * map->getTileSize().height : 0;
 }
 
 bool isTileCoordInLayer(const TileMap* map, TileCoord tile)
 {
-    return map->getGrid().contains(tile.x, tile.y);
+    return map && map->getGrid().contains(tile.x, tile.y);
 }
 
 Gid tileGIDAtIfInside(const TileLayer* layer, TileCoord tile)
@@ -90,6 +94,8 @@ Sprite* tileAtIfInside(TileLayer* layer, TileCoord tile, bool visibleOnly)
 
 Rect tileRectForCoord(const TileMap* map, TileCoord tile)
 {
+    if (!map)
+        return {};
     const Size size = map->getTileSize();
     const int rowsBelow = map->getRows() - (tile.y + 1);
     return {{static_cast<float>(tile.x) * size.width, static_cast<float>(rowsBelow) * size.height}, size};
@@ -97,6 +103,8 @@ Rect tileRectForCoord(const TileMap* map, TileCoord tile)
 
 TileCoord tileCoordForPosition(const TileMap* map, Point position)
 {
+    if (!map)
+        return {};
     const Size tile = map->getTileSize();
     const int rows = map->getRows();
     if (map->getOrientation() == MapOrientation::Orthogonal)
@@ -110,10 +118,12 @@ TileCoord tileCoordForPosition(const TileMap* map, Point position)
             toCell((-slant + height * 1.5 - position.y) / tile.height)};
 }
 
-void collectTileCoordsInRect(const TileMap* map, const Rect& rect, TileCoords& tiles)
+void collectTileCoordsInRect(const TileMap* map, const Rect& rect, TileCoords& tiles, bool isInWorldSpace)
 {
     tiles.clear();
-    Rect probe = rect;
+    if (!map)
+        return;
+    Rect probe{isInWorldSpace ? map->convertToNodeSpace(rect.origin) : rect.origin, rect.size};
     probe.size.width += rect.size.width * (1 - map->getScaleX());
     probe.size.height += rect.size.height * (1 - map->getScaleY());
     if (!std::isfinite(probe.maxX()) || !std::isfinite(probe.maxY()))
@@ -123,6 +133,23 @@ void collectTileCoordsInRect(const TileMap* map, const Rect& rect, TileCoords& t
         collectOrthogonal(map, probe, tiles);
     else if (map->getOrientation() == MapOrientation::Isometric)
         collectIsometric(map, probe, tiles);
+}
+
+std::optional<TileCoord> tileCoordForPositionInLayer(const TileLayer* layer, Point position)
+{
+    const TileMap* map = mapOf(layer);
+    return map ? std::optional(tileCoordForPosition(map, position)) : std::nullopt;
+}
+
+TileCoord tileCoordOfPoint(const TileLayer* layer, Point position)
+{
+    return tileCoordForPositionInLayer(layer, position)
+        .value_or(TileCoord{toCell(position.x), toCell(position.y)});
+}
+
+void collectTileCoordsInRectOfLayer(const TileLayer* layer, const Rect& rect, TileCoords& tiles)
+{
+    collectTileCoordsInRect(mapOf(layer), rect, tiles);
 }
 
 bool isNearPoint(Point a, Point b)

@@ -4,6 +4,7 @@
 #include "engine/tilemap/tileset.h"
 #include "race/world/tile_coord.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ class TileMap;
 } // namespace engine
 
 // Between positions, tiles and what a layer holds there. Positions and rectangles are in map space.
-// A layer may be null, and then has no tiles.
+// A map or a layer may be null, and then has no size and no tiles.
 
 namespace kart {
 
@@ -32,7 +33,17 @@ engine::Rect tileRectForCoord(const engine::TileMap* map, TileCoord tile);
 /// Not clamped to the map. Only orthogonal and isometric maps have an answer; others give (0, 0).
 TileCoord tileCoordForPosition(const engine::TileMap* map, engine::Point position);
 /// Refills `tiles` with those that the rectangle covers or touches, column by column from the bottom left.
-void collectTileCoordsInRect(const engine::TileMap* map, const engine::Rect& rect, TileCoords& tiles);
+void collectTileCoordsInRect(const engine::TileMap* map, const engine::Rect& rect, TileCoords& tiles,
+                             bool isInWorldSpace = false);
+
+// The same through the map that is a layer's parent.
+
+/// Nothing for a layer without a map.
+std::optional<TileCoord> tileCoordForPositionInLayer(const engine::TileLayer* layer, engine::Point position);
+/// A layer without a map takes the position for a coordinate already.
+TileCoord tileCoordOfPoint(const engine::TileLayer* layer, engine::Point position);
+void collectTileCoordsInRectOfLayer(const engine::TileLayer* layer, const engine::Rect& rect,
+                                    TileCoords& tiles);
 
 /// Whether two ends of segments count as one corner.
 bool isNearPoint(engine::Point a, engine::Point b);

@@ -7,13 +7,13 @@ using namespace engine;
 
 namespace kart {
 
-Action* createRainbowTintAction()
+Action* createRainbowTintAction(float secondsPerColor)
 {
     constexpr Color cyan{0, 255, 255};
     ActionList tints;
     for (const Color color :
          {colors::red, colors::green, colors::blue, cyan, colors::yellow, colors::magenta, colors::white})
-        tints.push_back(TintTo::create(0.1F, color));
+        tints.push_back(TintTo::create(secondsPerColor, color));
     return RepeatForever::create(Sequence::create(tints));
 }
 

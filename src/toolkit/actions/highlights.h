@@ -9,7 +9,7 @@ class Action;
 namespace kart {
 
 /// Tints a node through the colours of the rainbow.
-engine::Action* createRainbowTintAction();
+engine::Action* createRainbowTintAction(float secondsPerColor = 0.1F);
 /// The slow blink of a "new" mark.
 engine::Action* createNewMarkBlinkAction();
 

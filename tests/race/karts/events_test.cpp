@@ -168,5 +168,82 @@ TEST_F(CarEventsTest, ARemovedCarTakesItsSpritesAlong)
     EXPECT_TRUE(batch->getChildren().empty());
 }
 
+TEST_F(CarEventsTest, WhichWallsThrowAKartAndWhichWay)
+{
+    const struct {
+        const char* what;
+        float angle;
+        bool isFlip, isInvincible;
+        Point direction;
+    } cases[] = {
+        {"level, facing up", 0, false, false, {0, 0}},
+        {"level, facing down", 0, true, false, {-1, 0}},
+        {"slanted, facing on", -45, false, false, {-1, 1}},
+        {"slanted, head-on", -45, true, false, {-1, -1}},
+        {"level, invincible", 0, true, true, {0, 0}},
+        {"slanted, invincible", -45, true, true, {-1, -1}},
+    };
+    const auto signOf = [](float value) { return static_cast<float>((value > 0) - (value < 0)); };
+    for (const auto& row : cases) {
+        start({road()});
+        ASSERT_TRUE(driveTo(500));
+        auto* wall = make<SegmentInfo>();
+        wall->map = player()->currentMapAry.front();
+        wall->angle = row.angle;
+        wall->isFlip = row.isFlip;
+        if (row.isInvincible)
+            player()->muteki(1);
+        player()->collide(CollisionDirection::Right, wall);
+        EXPECT_EQ((Point{signOf(player()->bounceVelocityX), signOf(player()->bounceVelocityY)}),
+                  row.direction)
+            << row.what;
+    }
+}
+
+TEST_F(CarEventsTest, ARivalHopsAtAWallAheadAndAtALowOneBesideIt)
+{
+    using enum CollisionDirection;
+    const struct {
+        CollisionDirection side;
+        unsigned height;
+        bool hops;
+    } cases[] = {{Right, 20, true}, {Top, 1, true}, {Bottom, 2, false}, {Left, 1, false}};
+    for (const auto& row : cases) {
+        start({road().racer("enemy1", {200, 100})});
+        auto* wall = make<SegmentInfo>();
+        wall->height = row.height;
+        race().racer("turtle")->collide(row.side, wall);
+        EXPECT_EQ(race().racer("turtle")->isJump, row.hops) << &row - cases;
+    }
+}
+
+TEST_F(CarEventsTest, TheCameraFollowsTheBodyOnlyInHighFlight)
+{
+    const auto followsBodyAt = [&](float steps) {
+        player()->jumpHeight = steps * support::TestMap::tileSize;
+        return player()->getCameraTargetSprite() == player()->carSprite;
+    };
+    EXPECT_FALSE(followsBodyAt(7.9F));
+    EXPECT_TRUE(followsBodyAt(8));
+
+    player()->blockHeight = 9;
+    EXPECT_FALSE(followsBodyAt(1));
+    player()->isFallFromBlock = true;
+    EXPECT_TRUE(followsBodyAt(1));
+    player()->crash();
+    EXPECT_FALSE(followsBodyAt(8));
+}
+
+TEST_F(CarEventsTest, CheckedKindsOfKartAddUpUntilTheNextFrame)
+{
+    player()->checkFinishWithOtherKart(CarType::Turtle);
+    EXPECT_FALSE(player()->isCheckedWithOtherKart(CarType::Turtle | CarType::Gorilla));
+    player()->checkFinishWithOtherKart(CarType::Gorilla);
+    EXPECT_TRUE(player()->isCheckedWithOtherKart(CarType::Turtle | CarType::Gorilla));
+    EXPECT_FALSE(player()->isCheckedWithOtherKart(0));
+    step();
+    EXPECT_TRUE(player()->isCheckedWithOtherKart(0));
+}
+
 } // namespace
 } // namespace kart

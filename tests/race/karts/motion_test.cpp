@@ -145,5 +145,15 @@ TEST_F(MotionTest, TheFootprintLeansBackAndThePlayersIsMovedForward)
     EXPECT_NEAR(distance(player()->getCarQuadPoints(box, 0.8F).upperLeft, {10, 34.641F}), 0, 1e-3);
 }
 
+TEST_F(MotionTest, TheSolidBoxIsAShareOfTheBodyInWorldSpace)
+{
+    const CarNode* turtle = race().racer("turtle");
+    const Rect body = worldBoxOf(turtle->carSprite);
+    const Rect solid = turtle->boundingBox();
+    EXPECT_NEAR(distance(solid.center(), body.center()), 0, 1e-3);
+    EXPECT_NEAR(solid.size.width, body.size.width * 0.8, 1e-3);
+    EXPECT_NEAR(solid.size.height, body.size.height * 0.5, 1e-3);
+}
+
 } // namespace
 } // namespace kart

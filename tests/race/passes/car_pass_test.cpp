@@ -1,3 +1,4 @@
+#include "race/passes/car_bounce.h"
 #include "race/support/race_fixture.h"
 
 namespace kart {
@@ -62,6 +63,25 @@ TEST_F(CarPassTest, TheCourseHearsOfAContactOnceAFrameAndMayTakeItOver)
     step(10);
     EXPECT_EQ(course->contacts - before, 10);
     EXPECT_FALSE(player()->isBounce);
+}
+
+TEST_F(CarPassTest, TheLighterCarIsPushedOutTheShorterWayUnlessItIsPushedFurtherAlready)
+{
+    const Rect heavy{100, 100, 100, 50};
+    const struct {
+        Point corner, before, after;
+    } cases[] = {
+        {{56, 84}, {}, {0, -4}},  {{54, 84}, {}, {-4, 0}},        {{197, 120}, {}, {3, 0}},
+        {{120, 145}, {}, {0, 5}}, {{197, 120}, {-9, 0}, {-9, 0}}, {{201, 120}, {}, {}},
+    };
+    start({road()});
+    for (const auto& row : cases) {
+        player()->collisionIntercectionX = row.before.x;
+        player()->collisionIntercectionY = row.before.y;
+        pushOut(player(), {row.corner, {50, 20}}, heavy);
+        EXPECT_EQ((Point{player()->collisionIntercectionX, player()->collisionIntercectionY}), row.after)
+            << &row - cases;
+    }
 }
 
 } // namespace

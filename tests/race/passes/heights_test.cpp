@@ -1,6 +1,8 @@
 #include "race/passes/car_on_map.h"
 #include "race/support/race_fixture.h"
 
+#include <cmath>
+
 namespace kart {
 namespace {
 
@@ -170,6 +172,15 @@ TEST_F(HeightsTest, AWallRectangleAboveTheKartDoesNotThrowItOffTheWorld)
     step();
     ASSERT_TRUE(player()->isFallByWall);
     EXPECT_NEAR(placeOf(player()).y, startPoint.y, 0.01);
+}
+
+TEST_F(HeightsTest, AnUpdateHeightLineDropsAKartByItsSteps)
+{
+    start({road().lineAcross("update_height", 800, {{"h", "2"}})}).input = fullThrottle;
+    ASSERT_TRUE(runUntil([&] { return player()->isFallFromBlock; }));
+    const float drop = startPoint.y - placeOf(player()).y;
+    EXPECT_GT(drop, 0);
+    EXPECT_EQ(std::fmod(drop, 2 * TestMap::tileSize), 0);
 }
 
 } // namespace

@@ -142,5 +142,17 @@ TEST_F(CourseTablesTest, ACooldownRunsThreeSecondsAndIsNotRestarted)
     EXPECT_EQ(wall->getDtAfterCollideWithPlayer(), 0);
 }
 
+TEST_F(CourseTablesTest, ASegmentDrawnOnItsMapStaysForItsSecondsOrForGood)
+{
+    start({road().lineAcross("collision", 900)});
+    const std::size_t layers = map()->getChildren().size();
+    for (const float seconds : {0.5F, 0.0F})
+        segmentsIn(SegmentTableId::Collision).at(0)->drawOnMap({1, 0, 0, 1}, seconds);
+    runFor(0.4F);
+    EXPECT_EQ(map()->getChildren().size(), layers + 2);
+    runFor(0.2F);
+    EXPECT_EQ(map()->getChildren().size(), layers + 1);
+}
+
 } // namespace
 } // namespace kart

@@ -167,5 +167,48 @@ TEST_F(MapChainTest, HeightTilesCountOnlyWhenTheyAgreeAndOptionalOnesOnlyInTheAi
     EXPECT_EQ(heightFrom(580, 10), 5);
 }
 
+TEST_F(MapChainTest, TilesAreFoundFromWorldSpaceAndThroughALayerThatHasAMap)
+{
+    start({road(10), TestMap(10).tile("water", {0, 0})});
+    TileCoords tiles;
+    collectTileCoordsInRect(map(1), {map(1)->convertToWorldSpace({40, 40}), {10, 10}}, tiles, true);
+    EXPECT_THAT(tiles, ElementsAre(TileCoord{1, 18}));
+
+    const TileLayer* heights = race().getMapChain().layerNamed(map(1), "height");
+    collectTileCoordsInRectOfLayer(heights, {70, 8, 10, 10}, tiles);
+    EXPECT_THAT(tiles, ElementsAre(TileCoord{2, 19}));
+    EXPECT_EQ(tileCoordOfPoint(heights, {70, 8}), (TileCoord{2, 19}));
+
+    // The water hangs in its clipper.
+    const TileLayer* water = race().getMapChain().layerNamed(map(1), "water");
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(tileCoordOfPoint(water, {70, 8}), (TileCoord{70, 8}));
+    collectTileCoordsInRectOfLayer(water, {70, 8, 10, 10}, tiles);
+    EXPECT_THAT(tiles, ElementsAre());
+}
+
+TEST_F(MapChainTest, AnIsometricMapIsSampledAndKeepsOnlyItsOwnTiles)
+{
+    const auto info = MapInfo::parse(
+        R"(<map orientation="isometric" width="4" height="4" tilewidth="64" tileheight="32"/>)",
+        "diamonds.tmx");
+    ASSERT_TRUE(info);
+    const TileMap* diamonds = TileMap::create(*info);
+    EXPECT_EQ(tileCoordForPosition(diamonds, {128, 112}), (TileCoord{0, 0}));
+    EXPECT_EQ(tileCoordForPosition(diamonds, {192, 80}), (TileCoord{2, 0}));
+
+    TileCoords tiles;
+    collectTileCoordsInRect(diamonds, {128, 104, 100, 0}, tiles);
+    EXPECT_THAT(tiles, ElementsAre(TileCoord{0, 0}, TileCoord{1, 0}));
+}
+
+TEST_F(MapChainTest, ATilesetHoldsItsLastTileAndNoMore)
+{
+    start({road(10)});
+    const std::vector<Tileset>& tilesets = map()->getInfo()->tilesets;
+    EXPECT_EQ(searchTilesetForGIDFromArray(TestMap::tileCount, tilesets), &tilesets.front());
+    EXPECT_EQ(searchTilesetForGIDFromArray(TestMap::tileCount + 1, tilesets), nullptr);
+}
+
 } // namespace
 } // namespace kart
