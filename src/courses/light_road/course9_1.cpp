@@ -34,6 +34,11 @@ MapNames Course9_1::getMapAry() const
 void Course9_1::update(float dt)
 {
     GameScene::update(dt);
+    applyStopRule();
+}
+
+void Course9_1::applyStopRule()
+{
     if (!isCameraTargetOnStopMap())
         return;
     for (Obstacle* obstacle : getObstacleCarAry()) {

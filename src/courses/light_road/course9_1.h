@@ -11,6 +11,8 @@ namespace kart {
 class Course9_1 : public Course<Course9_1, SpaceCourse>, public IronBallCrashDelegate {
 public:
     void update(float dt) override;
+    /// While the followed car is on a map with "stopIron", ends the hunt of every ball seen so far.
+    void applyStopRule();
 
     std::string_view getStageIDForSave() const override { return "course9_1"; }
     MapNames getMapAry() const override;
