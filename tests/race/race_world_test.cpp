@@ -107,16 +107,20 @@ TEST_F(RaceWorldTest, RetriesLeaveNothingBehind)
 TEST_F(RaceWorldTest, LeavingEndsTheInstanceAndEveryCooldown)
 {
     const auto leaveDuringCooldown = [&] {
-        auto* course = make<support::TestRace>();
+        Ref<support::TestRace> course = make<support::TestRace>();
         course->mapNames = save({road().line("collision_flip", {{400, 640}, {1040, 0}})});
-        show(course)->input = fullThrottle;
-        EXPECT_EQ(RaceWorld::getInstance(), course);
+        show(course.get())->input = fullThrottle;
+        EXPECT_EQ(RaceWorld::getInstance(), course.get());
 
         const auto& touched = course->getPlayer()->collideSegments;
         EXPECT_TRUE(
             runUntil([&] { return !touched.empty() && touched[0]->getDtAfterCollideWithPlayer() > 0; }));
+        Ref<SegmentInfo> wall = touched.at(0);
         course->removeFromParent();
         EXPECT_EQ(RaceWorld::getInstance(), nullptr);
+        EXPECT_EQ(wall->getReferenceCount(), 1U) << "a race that has left holds no segment";
+        wall = nullptr;
+        course = nullptr;
         runFor(0.5F);
         return Object::liveCount();
     };

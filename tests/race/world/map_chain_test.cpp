@@ -1,3 +1,4 @@
+#include "engine/render/sprite.h"
 #include "engine/tilemap/tile_layer.h"
 #include "race/support/race_fixture.h"
 #include "race/world/map_chain.h"
@@ -116,6 +117,19 @@ TEST_F(MapChainTest, AllWaterSharesOneClipperThatShowsOnlyWithItsMaps)
     EXPECT_FALSE(far->isVisible());
     teleport(7000);
     EXPECT_FALSE(clipper->isVisible());
+}
+
+TEST_F(MapChainTest, TheAuraHasAClipperOfItsOwnWhoseFaintFillChangesColour)
+{
+    start({road().tile("water", {0, 0}).tile("aura", {64, 0})});
+    const auto clipperOf = [&](TmxLayerId id) { return map()->layerForId(id)->getParent()->getParent(); };
+    ASSERT_NE(clipperOf(TmxLayerId::Aura), clipperOf(TmxLayerId::Water));
+
+    const auto* fill = static_cast<const Sprite*>(clipperOf(TmxLayerId::Aura)->getChildren().at(0).get());
+    EXPECT_EQ(fill->getOpacity(), 51);
+    runFor(1);
+    EXPECT_GT(fill->getColor().g, 240);
+    EXPECT_LT(fill->getColor().r, 15);
 }
 
 TEST_F(MapChainTest, ARetryFromTheSecondMapBringsBackTheWaterOfTheFirst)
