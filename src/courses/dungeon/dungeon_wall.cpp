@@ -95,25 +95,30 @@ void DungeonWall::runCycle()
 {
     if (const std::optional<float> delay = lookUpSeconds("initialDelay"))
         scheduleOnce(
-            initialDelayTimer, [this](float) { repeatPhases(); }, *delay);
+            initialDelayTimer, [this](float) { _runShrinkAction(); }, *delay);
     else
-        repeatPhases();
+        _runShrinkAction();
 }
 
-void DungeonWall::repeatPhases()
+void DungeonWall::_runShrinkAction()
 {
+    const float growDuration = lookUpSeconds("grow").value_or(0.5F);
+    const float shrinkDuration = lookUpSeconds("shrink").value_or(0.5F);
+    const float delay1Duration = lookUpSeconds("delay1").value_or(1.5F);
+    const float delay2Duration = lookUpSeconds("delay2").value_or(1.5F);
+
     const Frames& frames = framesOf(actionType_);
-    growAnimation_ = createAnimation(getTexture(), frames.grow, lookUpSeconds("grow").value_or(0.5F));
-    shrinkAnimation_ = createAnimation(getTexture(), frames.shrink, lookUpSeconds("shrink").value_or(0.5F));
+    growAnimation_ = createAnimation(getTexture(), frames.grow, growDuration);
+    shrinkAnimation_ = createAnimation(getTexture(), frames.shrink, shrinkDuration);
 
     const auto begin = [this](Phase phase) { return CallFunc::create([this, phase] { phase_ = phase; }); };
     runAction(RepeatForever::create(Sequence::create({
         CallFunc::create([this] { delay1(); }),
-        DelayTime::create(lookUpSeconds("delay1").value_or(1.5F)),
+        DelayTime::create(delay1Duration),
         begin(Phase::Growing),
         Animate::create(growAnimation_),
         begin(Phase::Delaying),
-        DelayTime::create(lookUpSeconds("delay2").value_or(1.5F)),
+        DelayTime::create(delay2Duration),
         begin(Phase::Shrinking),
         Animate::create(shrinkAnimation_),
     })));

@@ -39,7 +39,7 @@ private:
     Trigger readTrigger() const override;
     void setup() override;
     void runCycle() override;
-    void repeatPhases();
+    void _runShrinkAction();
     void delay1();
     void updateSegmentInfo() override;
     /// From 0 to 1. Nothing when the picture is no frame of the animation that runs.
