@@ -7,6 +7,7 @@
 #include "scene/controls/race_controls.h"
 #include "scene/game_scene.h"
 #include "scene/hud/score_layer.h"
+#include "toolkit/widgets/vokt_joystick.h"
 
 #include <fmt/core.h>
 
@@ -82,8 +83,9 @@ void Keeper::tryControls()
 {
     const GameScene& race = *GameScene::getInstance();
     const ScoreFloat& clock = *race.getScoreLayer()->getScoreTime();
-    if (race.getControls()->getDriveInput() != Point{})
-        throw Stuck("the controls are held though no finger is down");
+    // A button whose touch was cancelled does stay held, until the next finger moves.
+    if (race.getControls()->getJoystick().velocity != Point{})
+        throw Stuck("the stick is held though no finger is down");
 
     const float timeBefore = clock.getValue();
     desktop::Thumbs thumbs(session_.input());
