@@ -59,6 +59,12 @@ Sound* Sound::getInstance()
     return &Stage::get().service<Sound>();
 }
 
+void Sound::purgeInstance()
+{
+    Audio::replace(nullptr);
+    Stage::get().endService<Sound>();
+}
+
 Sound::Sound()
 {
     for (const EffectFile& file : effectFiles)
@@ -161,6 +167,11 @@ void Sound::unloadAllSounds()
 {
     for (const MusicFile& file : musicFiles)
         Audio::get().unloadEffect(file.path);
+}
+
+void playButtonSound()
+{
+    Sound::getInstance()->effect(EffectName::Button);
 }
 
 } // namespace kart

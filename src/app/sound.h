@@ -15,6 +15,8 @@ class Effect;
 class Sound {
 public:
     static Sound* getInstance();
+    /// Closes the audio device and ends the service. The next use starts both afresh.
+    static void purgeInstance();
     Sound();
 
     /// Unless it loops, a request is dropped when the same effect has only just been played, so that
@@ -49,5 +51,8 @@ private:
     std::map<EffectName, engine::Ref<Effect>> effects_;
     bool isMuteEffect_ = false;
 };
+
+/// The click of every button and menu choice.
+void playButtonSound();
 
 } // namespace kart

@@ -99,7 +99,7 @@ public:
 
     /// Hands this frame's input to the player's kart.
     virtual void applyVelocityToPlayer(float dt) = 0;
-    /// Whether the controls have a button for the throttle.
+    /// Whether the controls have a button A, as both schemes do once one has been chosen.
     virtual bool hasActionButtonA() const = 0;
     virtual void onCoinTaken() = 0;
     /// The player is on the goal line. Called until the player status says that the goal is reached.

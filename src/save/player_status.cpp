@@ -39,11 +39,15 @@ PlayerStatus* PlayerStatus::getInstance()
     return &Stage::get().service<PlayerStatus>();
 }
 
+void PlayerStatus::purgeInstance()
+{
+    Stage::get().endService<PlayerStatus>();
+}
+
 PlayerStatus::PlayerStatus()
-    : equipment_("equipment.xml", normalEquipment(catalogue_))
-    , power_("power.xml", zeroParameters())
-    , usageTotals_("accmulate.xml", zeroParameters())
-    , purchases_("purchase_data.xml", normalPurchases(catalogue_))
+    : equipment_("equipment.xml", normalEquipment(catalogue_)), power_("power.xml", zeroParameters()),
+      usageTotals_("accmulate.xml", zeroParameters()),
+      purchases_("purchase_data.xml", normalPurchases(catalogue_))
 {
     readKartStatus();
 }
@@ -82,8 +86,7 @@ Dictionary& PlayerStatus::refilled(Mirror& mirror)
 }
 
 PlayerStatus::Mirror::Mirror(std::string_view fileName, Dictionary initial)
-    : file(getWritablePath().append(fileName))
-    , defaults(std::move(initial))
+    : file(getWritablePath().append(fileName)), defaults(std::move(initial))
 {
 }
 

@@ -23,6 +23,8 @@ public:
     static constexpr unsigned maxUsesPerRace = 30;
 
     static PlayerStatus* getInstance();
+    /// Ends the store, with whatever has not been written. The next use makes a new one.
+    static void purgeInstance();
     /// Loads the four files.
     PlayerStatus();
 

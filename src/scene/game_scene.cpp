@@ -19,6 +19,7 @@
 #include "scene/hud/ranking_navi_node.h"
 #include "scene/hud/score_layer.h"
 #include "scene/menus/corner_button.h"
+#include "scene/overlays.h"
 #include "scene/placings.h"
 #include "toolkit/layout.h"
 
@@ -27,7 +28,6 @@ using namespace engine;
 namespace kart {
 namespace {
 
-constexpr float pauseMenuDepth = 240;
 constexpr float failureNoticeSeconds = 4;
 
 } // namespace

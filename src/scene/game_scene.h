@@ -103,6 +103,7 @@ private:
     void addCountDownLabel();
     void countDown();
     void raceStart();
+    static void startBgm();
 
     // game_scene_input.cpp
     void applyVelocityToPlayer(float dt) override;
@@ -153,7 +154,6 @@ private:
     bool hasCourse_ = false;
     bool isWaitingForRetry_ = false;
     bool areCoinsBanked_ = false;
-    bool isFastForward_ = false;
 };
 
 } // namespace kart

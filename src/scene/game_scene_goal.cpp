@@ -6,9 +6,9 @@
 #include "race/karts/player.h"
 #include "save/player_status.h"
 #include "save/saved_progress.h"
-#include "scene/controls/touch_button.h"
 #include "scene/hud/dimmer.h"
 #include "scene/hud/score_layer.h"
+#include "scene/overlays.h"
 #include "scene/result/result_layer.h"
 #include "toolkit/p_scale_util.h"
 
@@ -17,7 +17,6 @@ using namespace engine;
 namespace kart {
 namespace {
 
-constexpr float flashDepth = 101;
 constexpr float resultDimDelay = 4;
 
 } // namespace

@@ -12,6 +12,13 @@
 using namespace engine;
 
 namespace kart {
+namespace {
+
+constexpr float fastForwardTimeScale = 4;
+/// A spectator's touches flip this. It outlives the race, although the time scale does not.
+bool isFastForward = false;
+
+} // namespace
 
 void GameScene::applyVelocityToPlayer(float dt)
 {
@@ -58,8 +65,8 @@ void GameScene::onTouchesBegan(Touches /*touches*/)
         return;
     const bool isSpectating = getCameraTarget() != getPlayer();
     if (isSpectating) {
-        isFastForward_ = !isFastForward_;
-        Stage::get().setTimeScale(isFastForward_ ? 4 : 1);
+        isFastForward = !isFastForward;
+        Stage::get().setTimeScale(isFastForward ? fastForwardTimeScale : 1);
     }
     if (!isPreviewFinished())
         camera_.hurryPreview();

@@ -27,7 +27,7 @@ void GameScene::pauseRace()
 {
     if (PlayerStatus::getInstance()->isDead)
         return;
-    Sound::getInstance()->effect(EffectName::Button);
+    playButtonSound();
     setPauseAndRetryEnabled(false);
     pauseMenuLayer_->show(MoveBy::create(pauseSlideSeconds, {0, -winSize().height}));
 }
@@ -51,7 +51,7 @@ void GameScene::onPauseMenuLayerDismiss(PauseMenuLayer* /*layer*/)
 
 void GameScene::onPauseMenuLayerClickMenu(PauseMenuLayer* layer, PauserMenuTag tag)
 {
-    Sound::getInstance()->effect(EffectName::Button);
+    playButtonSound();
     switch (tag) {
     case PauserMenuTag::Retry:
         retry();
@@ -74,7 +74,7 @@ void GameScene::onPauseMenuLayerClickMenu(PauseMenuLayer* layer, PauserMenuTag t
 
 void GameScene::onResultLayerClickMenu(ResultLayer* layer, ResultLayerMenuTag tag)
 {
-    Sound::getInstance()->effect(EffectName::Button);
+    playButtonSound();
     switch (tag) {
     case ResultLayerMenuTag::CourseSelection:
         saveCoin();
@@ -96,7 +96,7 @@ void GameScene::retry()
 {
     if (!isTimerRunning() || isWaitingForRetry_)
         return;
-    Sound::getInstance()->effect(EffectName::Button);
+    playButtonSound();
     saveCoin();
     PlayerStatus::getInstance()->reset();
     if (Player* player = getPlayer())
@@ -118,15 +118,14 @@ void GameScene::reSchedule()
 // The HUD keeps its count while a retry is waiting, and the player can still quit then.
 void GameScene::saveCoin()
 {
-    const int coins = scoreLayer_->currentCoin();
-    if (!std::exchange(areCoinsBanked_, true) && coins > 0)
-        progress::addCoins(coins);
+    if (!std::exchange(areCoinsBanked_, true))
+        progress::addCoins(scoreLayer_->currentCoin());
 }
 
 void GameScene::leave()
 {
     if (makeExitScene_)
-        Stage::get().replaceScene(makeExitScene_(), screenFadeSeconds);
+        fadeTo(makeExitScene_());
 }
 
 } // namespace kart

@@ -4,12 +4,14 @@
 #include "engine/actions/actions.h"
 #include "engine/render/sprite_batch.h"
 #include "engine/scene/stage.h"
+#include "race/karts/frame_time.h"
 #include "save/player_status.h"
 #include "save/saved_progress.h"
 #include "scene/controls/race_controls.h"
 #include "scene/frame_time.h"
 #include "scene/hud/dimmer.h"
 #include "scene/hud/ranking_navi_node.h"
+#include "scene/overlays.h"
 #include "toolkit/actions/schedule.h"
 #include "toolkit/layout.h"
 #include "toolkit/widgets/score_label.h"
@@ -23,14 +25,10 @@ constexpr const char* previewTimer = "preview";
 constexpr const char* countDownTimer = "countDown";
 constexpr const char* countDownCameraTimer = "followCamera";
 
-constexpr float dialogDepth = controlsDepth + 1;
-constexpr float countDownDepth = 20;
+/// The first tick shows the number below this.
+constexpr int countDownTicks = 4;
+constexpr Timing countDownTiming{.interval = 0.9F, .delay = 0.5F};
 constexpr float zoomOutSeconds = 2;
-
-float lastFrameTime()
-{
-    return std::min(Stage::get().getDeltaTime(), 0.04F);
-}
 
 } // namespace
 
@@ -38,7 +36,7 @@ void GameScene::preview()
 {
     camera_.goToPreviewStart();
     // Up and down first, since a course that climbs may have no map at the height where the camera starts.
-    camera_.cameraFollowY(lastFrameTime());
+    camera_.cameraFollowY(cappedFrameTime());
     updateMapVisivlity();
 
     if (PlayerStatus::getInstance()->isFirstPlay)
@@ -49,9 +47,7 @@ void GameScene::preview()
 
 void GameScene::showHelp()
 {
-    Sprite* picture = Sprite::createFromFile("help.png");
-    picture->setPosition(winSize().center() - xys(0, 60));
-    HelpLayer* help = HelpLayer::create(picture, false);
+    HelpLayer* help = HelpLayer::create(createHelpPage("help.png"), false);
     help->setDelegate(this);
     help->setVertexZ(dialogDepth);
     help->show();
@@ -67,7 +63,7 @@ void GameScene::onHelpLayerMenuDismiss(HelpLayer* layer)
     startPreviewPan();
     overlayLayer_->lift();
     layer->removeFromParent();
-    Sound::getInstance()->effect(EffectName::Button);
+    playButtonSound();
     PlayerStatus::getInstance()->isFirstPlay = false;
     progress::finishFirstPlay();
 }
@@ -112,7 +108,7 @@ void GameScene::onControllerSelectionLayerDismiss(ControllerSelectionLayer* /*la
 void GameScene::onControllerSelectionLayerClickMenu(ControllerSelectionLayer* layer,
                                                     ControllerSelectionLayerMenuTag tag)
 {
-    Sound::getInstance()->effect(EffectName::Button);
+    playButtonSound();
     layer->removeFromParent();
     controllerType =
         tag == ControllerSelectionLayerMenuTag::SchemeA ? ControllerType::Stick : ControllerType::Pedals;
@@ -124,14 +120,14 @@ void GameScene::onControllerSelectionLayerClickMenu(ControllerSelectionLayer* la
 void GameScene::countDownStart()
 {
     camera_.setMode(RaceCamera::Mode::Countdown);
-    countDownCount_ = 4;
+    countDownCount_ = countDownTicks;
     addCountDownLabel();
     overlayLayer_->lift();
     controllerEnable();
-    runAction(Schedule::create(countDownTimer, [this](float) { countDown(); }, this,
-                               {.interval = 0.9F, .delay = 0.5F}));
+    runAction(Schedule::create(
+        countDownTimer, [this](float) { countDown(); }, this, countDownTiming));
 
-    followCameraTarget(lastFrameTime());
+    followCameraTarget(cappedFrameTime());
     Node* course = getScalableNode();
     runAction(Tween::create(zoomOutSeconds, course->getScale(), camera_.getMinZoomScale(),
                             [course](float scale) { course->setScale(scale); }));
@@ -170,11 +166,16 @@ void GameScene::countDown()
 
 void GameScene::raceStart()
 {
-    Sound::getInstance()->stopAllSounds();
-    Sound::getInstance()->bgm(SoundName::Race, true);
+    startBgm();
     scheduleUpdate();
     PlayerStatus::getInstance()->isRacing = true;
     PlayerStatus::getInstance()->isGoalReached = false;
+}
+
+void GameScene::startBgm()
+{
+    Sound::getInstance()->stopAllSounds();
+    Sound::getInstance()->bgm(SoundName::Race, true);
 }
 
 } // namespace kart

@@ -19,6 +19,11 @@ constexpr float raceViewWidth = 1136;
 constexpr float previewPanPerFrame = 10;
 /// Points a second at which the finished kart drifts to the middle of the screen.
 constexpr float goalDriftSpeed = 50;
+/// How far across the window the kart is held during the race, and after its goal.
+constexpr float raceAnchorShare = 0.2F;
+constexpr float goalAnchorShare = 0.5F;
+/// The speed that takes 1 off the zoom after the goal.
+constexpr float speedPerZoom = 15;
 
 Point onScreen(const Node& node)
 {
@@ -71,10 +76,10 @@ float RaceCamera::updateAnchor(const CarNode& target, float dt)
 {
     const float width = winSize().width;
     if (!target.isGoal) {
-        cameraAnchorX_ = width * 0.2F;
+        cameraAnchorX_ = width * raceAnchorShare;
         return cameraAnchorX_ / minZoomScale_;
     }
-    cameraAnchorX_ = std::min(cameraAnchorX_ + goalDriftSpeed * dt, width * 0.5F);
+    cameraAnchorX_ = std::min(cameraAnchorX_ + goalDriftSpeed * dt, width * goalAnchorShare);
     return cameraAnchorX_;
 }
 
@@ -99,6 +104,7 @@ float RaceCamera::cameraFollowY(float dt)
     const Node* followed = target->getCameraTargetSprite();
     const float gap = winSize().height * 0.5F - onScreen(*followed).y;
 
+    // On the ground it closes six times the gap a second, so that bumps do not shake the picture.
     const bool followsAtOnce = mode_ == Mode::Preview || followed == target->carSprite.get();
     const float largestMove = followsAtOnce ? ys(5000) : ys(600) * dt * std::abs(gap) / (ys(200) * 0.5F);
     const float move = std::clamp(gap, -largestMove, largestMove);
@@ -117,7 +123,7 @@ void RaceCamera::updateZoom()
     if (!player || !player->isGoal || (target == player && PlayerStatus::getInstance()->isDead))
         return;
     course().setScale(
-        std::min(std::max(closeUpScale - cameraSpeedAverage_ / 15, minZoomScale_), closeUpScale));
+        std::min(std::max(closeUpScale - cameraSpeedAverage_ / speedPerZoom, minZoomScale_), closeUpScale));
 }
 
 } // namespace kart

@@ -39,7 +39,7 @@ void toggle(bool& mode, std::string_view name, TextLabel* label)
     if (!label)
         return;
     label->setText(fmt::format("{}{}", name, mode ? "ON" : "OFF"));
-    label->setColor(mode ? colors::red : colors::black);
+    label->setInks(mode ? colors::red : colors::black, colors::white, 1);
 }
 
 /// Goes round the values that have a name.

@@ -1,10 +1,13 @@
 #include "screens/help_scene.h"
 
+#include "app/sound.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "screens/screen_kit.h"
 #include "screens/title_scene.h"
+#include "toolkit/layout.h"
+#include "toolkit/widgets/help_layer.h"
 
 using namespace engine;
 

@@ -7,6 +7,7 @@
 #include "screens/screen_kit.h"
 #include "screens/title_scene.h"
 #include "toolkit/common_emitter.h"
+#include "toolkit/layout.h"
 
 using namespace engine;
 
@@ -42,7 +43,7 @@ void SplashScene::loadResources()
 void SplashScene::transition()
 {
     loadResources();
-    fadeTo(TitleScene::sceneAfterBoot());
+    fadeTo(TitleScene::scene(true));
 }
 
 } // namespace kart

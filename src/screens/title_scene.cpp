@@ -65,10 +65,11 @@ Scene* TitleScene::scene()
     return Scene::createWith(make<TitleScene>());
 }
 
-Scene* TitleScene::sceneAfterBoot()
+Scene* TitleScene::scene(bool countBoot)
 {
     Scene* title = scene();
-    progress::countBoot();
+    if (countBoot)
+        progress::countBoot();
     return title;
 }
 

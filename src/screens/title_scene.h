@@ -17,8 +17,8 @@ enum class TitleMenuTag { Start, Leaderboards, OtherApps, Shop, Help };
 class TitleScene : public engine::Layer {
 public:
     static engine::Scene* scene();
-    /// The same, and counts a launch of the game.
-    static engine::Scene* sceneAfterBoot();
+    /// With `countBoot`, it also counts a launch of the game.
+    static engine::Scene* scene(bool countBoot);
     TitleScene();
 
     /// Handles a button by its tag: a `TitleMenuTag`, or a `DeveloperSetting`. A setting's button may carry a

@@ -44,6 +44,11 @@ CommonEmitter* CommonEmitter::getInstance()
     return &Stage::get().service<CommonEmitter>();
 }
 
+void CommonEmitter::purgeInstance()
+{
+    Stage::get().endService<CommonEmitter>();
+}
+
 const Dictionary* CommonEmitter::getEmitterDictionary(std::string_view path)
 {
     if (const auto cached = definitions_.find(path); cached != definitions_.end())

@@ -17,6 +17,8 @@ namespace kart {
 class CommonEmitter {
 public:
     static CommonEmitter* getInstance();
+    /// Ends the cache. The next use starts an empty one.
+    static void purgeInstance();
 
     /// Null, and nothing is kept, when the file cannot be read. `path` is the key exactly as given.
     const engine::Dictionary* getEmitterDictionary(std::string_view path);

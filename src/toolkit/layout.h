@@ -5,6 +5,11 @@
 
 #include <string_view>
 
+namespace engine {
+class NineSliceSprite;
+class Scene;
+} // namespace engine
+
 // The few words that screens are laid out with.
 
 namespace kart {
@@ -23,6 +28,9 @@ constexpr engine::Point topRight{1, 1};
 
 /// Every change of screen fades through black in this time.
 constexpr float screenFadeSeconds = 0.25F;
+
+/// Changes screen through that fade.
+void fadeTo(engine::Scene* screen);
 
 /// A design offset, in points.
 inline engine::Point xys(float x, float y)
@@ -68,5 +76,11 @@ inline engine::Sprite* placeFrameAfter(const engine::Node& previous, std::string
 {
     return placeAfter(previous, engine::Sprite::createFromFrameName(frameName), gap, anchorPoint);
 }
+
+/// The frame's sheet must be loaded.
+engine::Size sizeOfFrame(std::string_view frameName);
+/// A frame brought to `size` by stretching its part `middle`.
+engine::NineSliceSprite* createStretched(std::string_view frameName, const engine::Rect& middle,
+                                         engine::Size size);
 
 } // namespace kart

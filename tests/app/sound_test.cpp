@@ -121,4 +121,15 @@ TEST_F(SoundTest, LoadsEveryFileAndKeepsTheMusicLoadedWhenStopped)
     EXPECT_THAT(audio.loaded, ElementsAre("Sounds/bgm.ogg"));
 }
 
+TEST_F(SoundTest, APurgeForgetsTheIntervalsThatAreRunning)
+{
+    sound.effect(EffectName::Coin);
+    Sound::purgeInstance();
+    step(1, 0.01F);
+
+    const AudioRecorder& next = AudioRecorder::install();
+    Sound::getInstance()->effect(EffectName::Coin);
+    EXPECT_EQ(next.timesPlayed("Sounds/coin.ogg"), 1);
+}
+
 } // namespace

@@ -40,6 +40,17 @@ struct Results : support::StageFixture, ResultLayerDelegate {
         return texts;
     }
 
+    std::vector<Sprite*> spritesShowing(std::string_view frameName)
+    {
+        std::vector<Sprite*> sprites;
+        forEachInSubtree(layer, [&](Node& node) {
+            auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (sprite && sprite->isShowingFrame(SpriteFrameCache::get().find(frameName)))
+                sprites.push_back(sprite);
+        });
+        return sprites;
+    }
+
     /// Crosses the first threshold, 1000, during the placing's count.
     static RaceResult levelUpResult()
     {
@@ -93,6 +104,46 @@ TEST_F(Results, ALevelUpWithoutARecordShowsNoBoardAndTheCountGoesOn)
     runFor(3);
     EXPECT_FALSE(layer->isShowingLevelUp());
     EXPECT_THAT(visibleTexts(), IsSupersetOf({"+300", "+40", "360"}));
+}
+
+TEST_F(Results, EachPlacingGetsItsTrophy)
+{
+    const std::tuple<int, const char*, Color> cases[] = {{1, "trophy_gold.png", colors::white},
+                                                         {2, "trophy_silver.png", colors::white},
+                                                         {3, "trophy_copper.png", colors::white},
+                                                         {4, "trophy_copper.png", colors::black}};
+    for (const auto& [placing, frameName, color] : cases) {
+        RaceResult result;
+        result.placing = placing;
+        open(result);
+        runFor(2.1F);
+        EXPECT_EQ(spritesShowing(frameName).at(0)->getColor(), color) << placing;
+        EXPECT_EQ(spritesShowing("effect_trophy.png").at(0)->isVisible(), placing == 1);
+    }
+}
+
+TEST_F(Results, ARecordShimmersButItsMarkKeepsItsOwnColours)
+{
+    RaceResult result = levelUpResult();
+    result.isNewTimeRecord = true;
+    open(result);
+    runFor(0.15F);
+    const std::vector<Sprite*> marks = spritesShowing("new.png");
+    ASSERT_EQ(marks.size(), 1U);
+    EXPECT_NE(marks[0]->getParent()->getColor(), colors::white);
+    EXPECT_EQ(marks[0]->getDisplayedColor(), colors::white);
+}
+
+TEST_F(Results, TheCourseButtonIsMarkedWhenTheCountOpensACourse)
+{
+    RaceResult result = levelUpResult();
+    result.expBefore = getExpForLevel(5) - 100;
+    open(result);
+    const Sprite* mark = spritesShowing("new.png").at(0);
+    runFor(1.1F);
+    EXPECT_FALSE(mark->isVisible());
+    runFor(0.7F);
+    EXPECT_TRUE(mark->isVisible());
 }
 
 TEST_F(Results, NothingIsCountedAtTheLastLevel)

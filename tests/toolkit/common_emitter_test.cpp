@@ -37,6 +37,9 @@ TEST_F(CommonEmitterTest, ABurstComesFromThePreloadedDefinitionAndRemovesItself)
     EXPECT_GT(burst->getParticleCount(), 0);
     runFor(0.5F);
     EXPECT_EQ(burst->getParent(), nullptr);
+
+    CommonEmitter::purgeInstance();
+    EXPECT_EQ(CommonEmitter::getInstance()->createEnemyDeadEmitter()->settings().maxParticles, 99);
 }
 
 TEST_F(CommonEmitterTest, AMissingDefinitionEmitsNothingAndIsTriedAgain)

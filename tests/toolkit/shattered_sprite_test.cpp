@@ -96,6 +96,42 @@ TEST_F(Shattering, ATintingProgramShowsTheUpdatedColour)
     EXPECT_THAT(pixelAt(draw(), side - 2, 1), isColor(ink::red));
 }
 
+struct FallingSprite : ShatteredSprite {
+    using ShatteredSprite::letPiecesFall;
+};
+
+TEST_F(Shattering, FallingPiecesStartEverSoonerAndThenGainGravity)
+{
+    auto* broken = show(make<FallingSprite>());
+    broken->letPiecesFall(501, 100);
+    broken->setcc_gravity({0, -1});
+    ASSERT_TRUE(broken->shatterSprite(source, 8, 8, 2, 0.1F, false));
+    const auto countResting = [&] {
+        return std::ranges::count(broken->getPieces(), Point(), &Shard::velocity);
+    };
+    EXPECT_EQ(countResting(), 128);
+
+    // At the first chance alone, about half of them would still be resting.
+    step(300);
+    EXPECT_EQ(countResting(), 0);
+    const Point velocity = broken->getPieces().front().velocity;
+    step(1);
+    EXPECT_EQ(broken->getPieces().front().velocity, (velocity - Point{0, 1}));
+}
+
+TEST_F(Shattering, ShadowsFollowASplitOnlyOnceTheyHaveBeenAskedFor)
+{
+    ShatteredSprite* broken = ShatteredSprite::createWithSprite(source, 1, 1, 0, 0, false);
+    broken->subShatter();
+    EXPECT_EQ(broken->getShadowVertices().size(), 6U);
+
+    broken->shadowedPieces();
+    broken->subShatter();
+    ASSERT_EQ(broken->getShadowVertices().size(), 12U);
+    EXPECT_EQ(broken->getShadowVertices().back(),
+              (broken->getPieces().back().corners[2].position + Point{5, -5}));
+}
+
 TEST_F(Shattering, WhatCannotBeShatteredGivesNull)
 {
     for (const auto& [across, down] : {std::pair{0, 1}, {1, -1}, {9, 1}, {1, 9}})

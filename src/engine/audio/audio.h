@@ -18,7 +18,7 @@ class Audio {
 public:
     /// The stage's audio: the machine's device, opened on first use, unless it has been replaced.
     static Audio& get();
-    /// Puts another device in its place until the stage ends.
+    /// Puts another device in its place until the stage ends. Null closes the present one.
     static void replace(std::unique_ptr<Audio> device);
 
     virtual ~Audio() = default;

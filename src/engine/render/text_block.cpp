@@ -44,9 +44,10 @@ public:
         return width;
     }
 
-    Image render(const std::string& line) const
+    Image render(const std::string& line, Color color) const
     {
-        return toImage(SdlSurface(TTF_RenderUTF8_Blended(font_, line.c_str(), {255, 255, 255, 255})));
+        return toImage(
+            SdlSurface(TTF_RenderUTF8_Blended(font_, line.c_str(), {color.r, color.g, color.b, 255})));
     }
 
 private:
@@ -68,12 +69,41 @@ int indentOf(TextAlignment alignment, int spareWidth)
     return std::max(0, alignment == TextAlignment::Center ? spareWidth / 2 : spareWidth);
 }
 
-void paste(const Image& line, int left, int top, Image& page)
+/// `ink` laid over `ground`.
+Rgba blended(Rgba ink, Rgba ground)
 {
-    for (int y = 0; y < std::min(line.getHeight(), page.getHeight() - top); ++y) {
-        for (int x = 0; x < std::min(line.getWidth(), page.getWidth() - left); ++x)
-            page.at(left + x, top + y) = line.at(x, y);
+    const int groundShare = ground.a * (255 - ink.a) / 255;
+    const int opacity = ink.a + groundShare;
+    if (opacity == 0)
+        return ground;
+    const auto mix = [&](int top, int bottom) {
+        return static_cast<std::uint8_t>((top * ink.a + bottom * groundShare) / opacity);
+    };
+    return {mix(ink.r, ground.r), mix(ink.g, ground.g), mix(ink.b, ground.b),
+            static_cast<std::uint8_t>(opacity)};
+}
+
+/// Calls `paint` with each pixel of `letters` and the pixel of `page` that it falls on.
+template <class Painter>
+void stamp(const Image& letters, int left, int top, Image& page, Painter paint)
+{
+    for (int y = 0; y < std::min(letters.getHeight(), page.getHeight() - top); ++y) {
+        for (int x = 0; x < std::min(letters.getWidth(), page.getWidth() - left); ++x)
+            paint(letters.at(x, y), page.at(left + x, top + y));
     }
+}
+
+Image stroked(const Image& letters, Color color, int width)
+{
+    Image page(letters.getWidth() + 2 * width, letters.getHeight() + 2 * width,
+               {color.r, color.g, color.b, 0});
+    for (int top = 0; top <= 2 * width; ++top) {
+        for (int left = 0; left <= 2 * width; ++left)
+            stamp(letters, left, top, page,
+                  [](Rgba ink, Rgba& pixel) { pixel.a = std::max(pixel.a, ink.a); });
+    }
+    stamp(letters, width, width, page, [](Rgba ink, Rgba& pixel) { pixel = blended(ink, pixel); });
+    return page;
 }
 
 } // namespace
@@ -99,11 +129,12 @@ Image TextBlock::render() const
                sideOf(dimensions.height, font.lineHeight() * static_cast<int>(lines.size())));
     int top = 0;
     for (const std::string& line : lines) {
-        const Image letters = font.render(line);
-        paste(letters, indentOf(alignment, page.getWidth() - letters.getWidth()), top, page);
+        const Image letters = font.render(line, fillColor);
+        stamp(letters, indentOf(alignment, page.getWidth() - letters.getWidth()), top, page,
+              [](Rgba ink, Rgba& pixel) { pixel = ink; });
         top += font.lineHeight();
     }
-    return page;
+    return strokeWidth > 0 ? stroked(page, strokeColor, strokeWidth) : page;
 }
 
 } // namespace engine

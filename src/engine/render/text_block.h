@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/geometry.h"
 
 #include <string>
@@ -19,8 +20,12 @@ struct TextBlock {
     /// A side of 0 fits the text.
     Size dimensions;
     TextAlignment alignment = TextAlignment::Center;
+    Color fillColor;
+    Color strokeColor;
+    /// In pixels. A stroke makes the picture this much larger on every side.
+    int strokeWidth = 0;
 
-    /// White letters on a clear ground. Empty without a text, and, with a line in the log, without a font.
+    /// The letters on a clear ground. Empty without a text, and, with a line in the log, without a font.
     Image render() const;
 };
 

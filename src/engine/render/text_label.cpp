@@ -39,6 +39,14 @@ void TextLabel::setAlignment(TextAlignment alignment)
         typeset();
 }
 
+void TextLabel::setInks(Color fill, Color stroke, int strokeWidth)
+{
+    block_.fillColor = fill;
+    block_.strokeColor = stroke;
+    block_.strokeWidth = strokeWidth;
+    typeset();
+}
+
 void TextLabel::typeset()
 {
     Texture* texture = Texture::create([block = block_] { return block.render(); });

@@ -27,6 +27,9 @@ public:
     void setAlignment(TextAlignment alignment);
     TextAlignment getAlignment() const { return block_.alignment; }
 
+    /// Paints the letters and a line round them. The node's colour tints both.
+    void setInks(Color fill, Color stroke, int strokeWidth);
+
 private:
     void typeset();
 

@@ -29,10 +29,7 @@ Stage::~Stage()
     scenes_->clear();
     releasePool::drain();
     while (!servicesByAge_.empty()) {
-        std::shared_ptr<void> youngest = std::move(servicesByAge_.back());
-        servicesByAge_.pop_back();
-        std::replace(services_.begin(), services_.end(), youngest.get(), static_cast<void*>(nullptr));
-        youngest.reset();
+        removeService(servicesByAge_.back().get());
         releasePool::drain();
     }
     current = nullptr;
@@ -49,6 +46,16 @@ void Stage::addService(std::size_t slot, std::shared_ptr<void> service)
     services_.resize(std::max(services_.size(), slot + 1));
     services_[slot] = service.get();
     servicesByAge_.push_back(std::move(service));
+}
+
+void Stage::removeService(void* service)
+{
+    // It ends last, when the lists are in order again, as its destructor may use other services.
+    const auto entry =
+        std::ranges::find_if(servicesByAge_, [service](const auto& held) { return held.get() == service; });
+    const std::shared_ptr<void> ending = std::move(*entry);
+    servicesByAge_.erase(entry);
+    std::replace(services_.begin(), services_.end(), service, static_cast<void*>(nullptr));
 }
 
 Scheduler& Stage::getScheduler() const

@@ -52,6 +52,13 @@ public:
         return *static_cast<T*>(services_[slot]);
     }
 
+    /// Ends that service now. Its next use makes a new one.
+    template <class T>
+    void endService()
+    {
+        removeService(&service<T>());
+    }
+
     Scheduler& getScheduler() const;
     ActionManager& getActionManager() const;
     Input& getInput() const { return *input_; }
@@ -106,6 +113,7 @@ public:
 private:
     static std::size_t newServiceSlot();
     void addService(std::size_t slot, std::shared_ptr<void> service);
+    void removeService(void* service);
 
     static inline Stage* current = nullptr;
 

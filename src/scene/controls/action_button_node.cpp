@@ -1,6 +1,7 @@
 #include "scene/controls/action_button_node.h"
 
 #include "engine/render/sprite.h"
+#include "scene/overlays.h"
 
 using namespace engine;
 

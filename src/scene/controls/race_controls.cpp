@@ -1,6 +1,7 @@
 #include "scene/controls/race_controls.h"
 
 #include "app/globals.h"
+#include "scene/overlays.h"
 #include "toolkit/layout.h"
 #include "toolkit/widgets/vokt_joystick.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "engine/render/sprite.h"
+#include "scene/overlays.h"
 #include "toolkit/widgets/image_button.h"
 
 using namespace engine;

@@ -9,10 +9,6 @@ class Sprite;
 
 namespace kart {
 
-/// The depth of everything that lies over the race: the controls and the HUD.
-constexpr float controlsDepth = 110;
-constexpr std::uint8_t controlsOpacity = 204;
-
 /// A widget of the controller. It matches touches by place alone, and does not remember which finger
 /// pressed it. Its pictures live in another node, so it keeps their visibility in step by hand.
 ///

@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_node.h"
 #include "race/karts/car_node.h"
+#include "scene/overlays.h"
 #include "toolkit/boxed_values.h"
 #include "toolkit/layout.h"
 
@@ -12,16 +13,14 @@ using namespace engine;
 namespace kart {
 namespace {
 
-constexpr float barDepth = 20;
-/// Less the placing, so that the leader's icon is in front.
-constexpr int iconDepth = 25;
+constexpr RgbaF barColor{1, 1, 1, 0.375F};
 
 } // namespace
 
 RankingNaviNode::RankingNaviNode(float bgLength, float courseLength)
     : bgLength_(bgLength), courseLength_(courseLength), lineNode_(DrawNode::create())
 {
-    lineNode_->setVertexZ(barDepth);
+    lineNode_->setVertexZ(progressBarDepth);
     addChild(lineNode_);
     setLineOrigin({});
 }
@@ -31,7 +30,7 @@ void RankingNaviNode::setLineOrigin(Point origin)
     lineOrigin_ = origin;
     lineNode_->clear();
     if (courseLength_ > 0)
-        lineNode_->drawSegment(origin, origin + Point{bgLength_, 0}, xs(20), {1, 1, 1, 0.375F});
+        lineNode_->drawSegment(origin, origin + Point{bgLength_, 0}, xs(20), barColor);
 }
 
 void RankingNaviNode::addRacer(CarNode* car, const SpriteFrame* frame)
@@ -69,7 +68,7 @@ void RankingNaviNode::update(float /*dt*/)
         const float driven = std::min(car->elapsedXVal, courseLength_);
         const Point onBar = lineOrigin_ + Point{driven / courseLength_ * bgLength_, 0};
         icon->setPosition(icon->getParent()->convertToNodeSpace(onBar));
-        icon->setVertexZ(static_cast<float>(iconDepth - car->ccsRank->getValue()));
+        icon->setVertexZ(progressIconDepth - static_cast<float>(car->ccsRank->getValue()));
     }
 }
 

@@ -4,7 +4,7 @@
 #include "engine/scene/stage.h"
 #include "save/race_time.h"
 #include "save/saved_progress.h"
-#include "scene/controls/touch_button.h"
+#include "scene/overlays.h"
 #include "toolkit/actions/highlights.h"
 #include "toolkit/layout.h"
 #include "toolkit/widgets/score_label.h"
@@ -83,20 +83,27 @@ int ScoreLayer::getTimeScoreForSave() const
     return toHundredths(scoreTime_->getValue());
 }
 
-void ScoreLayer::setRank(int rank)
+void ScoreLayer::updateRankLabel(int rank, bool animate)
 {
     if (rank == scoreRank_->getValue())
         return;
     scoreRank_->setValue(std::max(rank, 0));
     labelRank_->update(scoreRank_->getValue());
     labelRank_->setColor(colors::white);
+    if (!animate)
+        return;
 
+    pulseRankLabel();
+    if (rank == 1)
+        labelRank_->runAction(createRainbowTintAction());
+}
+
+void ScoreLayer::pulseRankLabel()
+{
     labelRank_->stopAllActions();
     labelRank_->setScale(labelScale);
     labelRank_->runAction(Sequence::create({ScaleTo::create(0.0F, labelScale + 0.5F),
                                             DelayTime::create(0.125F), ScaleTo::create(0.0F, labelScale)}));
-    if (rank == 1)
-        labelRank_->runAction(createRainbowTintAction());
 }
 
 Point ScoreLayer::getLabelPos() const

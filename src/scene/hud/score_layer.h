@@ -34,7 +34,9 @@ public:
     int getTimeScoreForSave() const;
 
     /// A new placing pulses, and first place shimmers for as long as it lasts.
-    void setRank(int rank);
+    void setRank(int rank) { updateRankLabel(rank, true); }
+    /// Without `animate` only the digit changes.
+    void updateRankLabel(int rank, bool animate);
 
     ScoreInt* getScoreCoin() const { return scoreCoin_; }
     ScoreFloat* getScoreTime() const { return scoreTime_; }
@@ -49,6 +51,7 @@ public:
 private:
     ScoreLabel* addLabel(std::string_view imageFile, std::string_view format, engine::Point position,
                          engine::Point anchorPoint);
+    void pulseRankLabel();
 
     const engine::Ref<ScoreInt> scoreCoin_ = ScoreInt::create(0);
     const engine::Ref<ScoreFloat> scoreTime_ = ScoreFloat::create(0);

@@ -71,28 +71,20 @@ void ControllerSelectionLayer::choose(ControllerSelectionLayerMenuTag tag)
         delegate_->onControllerSelectionLayerClickMenu(this, tag);
 }
 
-void ControllerSelectionLayer::show()
-{
-    beginShow();
-    if (delegate_)
-        delegate_->onControllerSelectionLayerShow(this);
-}
-
 void ControllerSelectionLayer::showFinished()
 {
     Dialog::showFinished();
     scheduleUpdate();
 }
 
-void ControllerSelectionLayer::dismiss()
+void ControllerSelectionLayer::reportShow()
 {
-    if (canDismiss())
-        beginDismiss();
+    if (delegate_)
+        delegate_->onControllerSelectionLayerShow(this);
 }
 
-void ControllerSelectionLayer::dismissFinished()
+void ControllerSelectionLayer::reportDismissal()
 {
-    Dialog::dismissFinished();
     if (delegate_)
         delegate_->onControllerSelectionLayerDismiss(this);
 }

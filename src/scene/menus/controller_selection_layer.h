@@ -31,9 +31,6 @@ public:
     ControllerSelectionLayerDelegate* getDelegate() const { return delegate_; }
     void setDelegate(ControllerSelectionLayerDelegate* delegate) { delegate_ = delegate; }
 
-    void show();
-    void dismiss();
-
     /// Darkens the pictured controls together with the button that they lie on.
     void update(float dt) override;
     void onBackKey() override { choose(ControllerSelectionLayerMenuTag::SchemeA); }
@@ -43,7 +40,8 @@ private:
     void choose(ControllerSelectionLayerMenuTag tag);
 
     void showFinished() override;
-    void dismissFinished() override;
+    void reportShow() override;
+    void reportDismissal() override;
     void setInputEnabled(bool enabled) override;
 
     engine::MenuItem* itemA_;

@@ -1,7 +1,7 @@
 #include "scene/menus/corner_button.h"
 
 #include "engine/render/sprite.h"
-#include "scene/controls/touch_button.h"
+#include "scene/overlays.h"
 #include "toolkit/widgets/image_button.h"
 #include "toolkit/widgets/menu_item_sprite_renderer_batch_node.h"
 

@@ -45,10 +45,6 @@ bool PauseMenuLayer::init(const Pictures& names, Sprite* (*createSprite)(std::st
 
 void PauseMenuLayer::show(MoveBy* entry)
 {
-    // The delegate comes first: it pauses everything that is running, and the entry must not be.
-    setIsShowing(true);
-    if (delegate_)
-        delegate_->onPauseMenuLayerShow(this);
     dismissAction_ = entry ? entry->reverse() : nullptr;
     beginShow(entry);
 }
@@ -56,12 +52,17 @@ void PauseMenuLayer::show(MoveBy* entry)
 void PauseMenuLayer::dismiss()
 {
     if (canDismiss())
-        beginDismiss(std::exchange(dismissAction_, nullptr));
+        dismiss(std::exchange(dismissAction_, nullptr));
 }
 
-void PauseMenuLayer::dismissFinished()
+void PauseMenuLayer::reportShow()
 {
-    Dialog::dismissFinished();
+    if (delegate_)
+        delegate_->onPauseMenuLayerShow(this);
+}
+
+void PauseMenuLayer::reportDismissal()
+{
     if (delegate_)
         delegate_->onPauseMenuLayerDismiss(this);
 }

@@ -40,14 +40,18 @@ public:
     void setDelegate(PauseMenuLayerDelegate* delegate) { delegate_ = delegate; }
     engine::Menu* getMenu() const { return menu_; }
 
-    /// The dismissal plays `entry` backwards.
-    void show(engine::MoveBy* entry = nullptr);
-    void dismiss();
+    void show() override { show(nullptr); }
+    void show(engine::MoveBy* entry);
+    /// Plays the entry backwards.
+    void dismiss() override;
+    /// Plays `exit` instead, whatever state the menu is in.
+    void dismiss(engine::FiniteAction* exit) { beginDismiss(exit); }
 
     void onBackKey() override;
 
 private:
-    void dismissFinished() override;
+    void reportShow() override;
+    void reportDismissal() override;
     void setInputEnabled(bool enabled) override;
 
     engine::Menu* menu_ = nullptr;

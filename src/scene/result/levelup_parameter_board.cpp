@@ -19,10 +19,8 @@ constexpr float largestShownValue = 99.9F;
 
 LevelupParameterBoard::LevelupParameterBoard(const LevelUpRecord& record) : record_(record)
 {
-    auto* panel =
-        NineSliceSprite::createFromFrameName("btn_upgrade_lock.png", {xs(181), ys(41), xs(2), ys(2)});
     const Size size{xs(390), ys(390)};
-    panel->setContentSize(size);
+    Node* panel = createStretched("btn_upgrade_lock.png", {xs(181), ys(41), xs(2), ys(2)}, size);
     place(*this, panel, winSize().center() - xys(0, 50));
     placeFrame(*panel, "level_up.png", {xs(-50), size.height + ys(30)}, anchor::topLeft)->setScale(0.5F);
 
@@ -42,7 +40,7 @@ LevelupParameterBoard::Row LevelupParameterBoard::addRow(Node& panel, Node& name
 
     row.value = ScoreLabel::createWithFormat("count_number_select_exp_2.png", "%4.1f", '-', 14);
     row.value->setScaleX(0.8F);
-    place(panel, row.value, spotOf(name, anchor::bottomRight) + xys(5, 0), anchor::bottomLeft);
+    placeAfter(name, row.value, xs(5), anchor::bottomLeft);
 
     row.increment = ScoreLabel::createWithFormat("count_number_parameter_plus2.png", "%5.1f", '+', 15);
     row.increment->setScaleX(row.value->getScaleX() * 0.9F);

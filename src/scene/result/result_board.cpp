@@ -2,12 +2,9 @@
 
 #include "engine/actions/actions.h"
 #include "engine/render/nine_slice_sprite.h"
-#include "engine/render/sprite_frame.h"
-#include "engine/render/sprite_frame_cache.h"
 #include "save/race_time.h"
 #include "toolkit/actions/highlights.h"
 #include "toolkit/layout.h"
-#include "toolkit/number_format.h"
 #include "toolkit/widgets/exp_bar.h"
 #include "toolkit/widgets/score_label.h"
 
@@ -16,9 +13,21 @@ using namespace engine;
 namespace kart {
 namespace {
 
-Point valueCorner(const Node& icon)
+/// In design points: from a row's icon to its value, and between the value and its unit.
+constexpr float valueGap = 10;
+constexpr float unitGap = 5;
+constexpr float widestTime = 276;
+
+/// Continues a row, `gap` design points after its latest part.
+ScoreLabel* addNumberAfter(const Node& previous, int number, float gap)
 {
-    return spotOf(icon, anchor::bottomRight) + xys(10, 0);
+    return placeAfter(previous, createNumber(number, "count_number_clear.png", '-', 14), xs(gap),
+                      anchor::bottomLeft);
+}
+
+void addUnitAfter(const Node& number, std::string_view frameName)
+{
+    placeFrameAfter(number, frameName, xs(unitGap), anchor::bottomLeft);
 }
 
 void markAsRecord(Node& label)
@@ -26,6 +35,7 @@ void markAsRecord(Node& label)
     Sprite* mark = placeFrame(label, "new.png", xys(-5, 50), anchor::topRight);
     mark->setScale(0.2F);
     mark->runAction(createNewMarkBlinkAction());
+    label.setCascadeColorEnabled(false);
     label.runAction(createRainbowTintAction());
 }
 
@@ -47,24 +57,11 @@ Sprite* ResultBoard::addRow(std::string_view iconFrame, const Node* above)
         above ? placeFrame(*this, iconFrame, spotOf(*above, anchor::bottom) - xys(0, 15), anchor::top)
               : placeFrame(*this, iconFrame, xys(400, 365));
 
-    SpriteFrame* frame = SpriteFrameCache::get().find("clear_underline.png");
-    const float height = frame->getOriginalSize().height;
-    auto* underline = NineSliceSprite::createFromFrame(frame, {xs(200), 0, xs(10), height});
-    underline->setContentSize({xs(550), height});
+    constexpr const char* lineFrame = "clear_underline.png";
+    const float height = sizeOfFrame(lineFrame).height;
+    Node* underline = createStretched(lineFrame, {xs(200), 0, xs(10), height}, {xs(550), height});
     place(*this, underline, spotOf(*icon, anchor::bottomLeft) - xys(30, 5), anchor::left);
     return icon;
-}
-
-ScoreLabel* ResultBoard::addNumber(int number, Point corner)
-{
-    auto* label = ScoreLabel::createWithFormat("count_number_clear.png", formatForDigits(number), '-', 14);
-    label->update(number);
-    return place(*this, label, corner, anchor::bottomLeft);
-}
-
-void ResultBoard::addUnit(std::string_view frameName, const Node& number)
-{
-    placeFrame(*this, frameName, spotOf(number, anchor::bottomRight) + xys(5, 0), anchor::bottomLeft);
 }
 
 void ResultBoard::addEarnedExp(ExpSource source, const Node& icon)
@@ -84,8 +81,8 @@ void ResultBoard::addEarnedExp(ExpSource source, const Node& icon)
 Node* ResultBoard::addPlacingRow(const RaceResult& result)
 {
     Sprite* icon = addRow("clear_icon_ranking.png", nullptr);
-    ScoreLabel* labelRank = addNumber(result.placing, valueCorner(*icon));
-    addUnit("count_number_clear_ranking_unit.png", *labelRank);
+    ScoreLabel* labelRank = addNumberAfter(*icon, result.placing, valueGap);
+    addUnitAfter(*labelRank, "count_number_clear_ranking_unit.png");
     if (result.isNewRankRecord)
         markAsRecord(*labelRank);
     addEarnedExp(ExpSource::Placing, *icon);
@@ -95,9 +92,9 @@ Node* ResultBoard::addPlacingRow(const RaceResult& result)
 Node* ResultBoard::addTimeRow(const RaceResult& result, const Node& above)
 {
     Sprite* icon = addRow("clear_icon_time.png", &above);
-    ScoreLabel* labelTime = addNumber(0, valueCorner(*icon));
+    ScoreLabel* labelTime = addNumberAfter(*icon, 0, valueGap);
     labelTime->setText(formatRaceTime(toHundredths(result.seconds)));
-    if (labelTime->getBoundingBox().size.width > xs(276))
+    if (labelTime->getBoundingBox().size.width > xs(widestTime))
         labelTime->setScale(0.9F);
     if (result.isNewTimeRecord)
         markAsRecord(*labelTime);
@@ -108,7 +105,7 @@ Node* ResultBoard::addTimeRow(const RaceResult& result, const Node& above)
 Node* ResultBoard::addCoinRow(const RaceResult& result, const Node& above)
 {
     Sprite* icon = addRow("clear_icon_coin.png", &above);
-    addUnit("count_number_clear_coin_unit.png", *addNumber(result.coins, valueCorner(*icon)));
+    addUnitAfter(*addNumberAfter(*icon, result.coins, valueGap), "count_number_clear_coin_unit.png");
     return icon;
 }
 
@@ -116,30 +113,15 @@ void ResultBoard::addLevelRow(const RaceResult& result, const Node& above)
 {
     const Sprite* icon = addRow("clear_icon_exp.png", &above);
     const Sprite* caption =
-        placeFrame(*this, "count_number_clear_lv.png", valueCorner(*icon), anchor::bottomLeft);
+        placeFrameAfter(*icon, "count_number_clear_lv.png", xs(valueGap), anchor::bottomLeft);
 
     // Laid out for the level that the count ends on, so that a second digit does not run into the bar.
     const LevelProgress after = getLevelFromExp(result.expAfter());
-    labelLevel_ = addNumber(after.level, spotOf(*caption, anchor::bottomRight) + xys(5, 0));
+    labelLevel_ = addNumberAfter(*caption, after.level, unitGap);
     expBar_ = place(*this, ExpBar::create(), spotOf(*labelLevel_, anchor::bottomRight) + xys(10, 2.5F),
                     anchor::bottomLeft);
-    addNextExp(after.missingExp);
-}
-
-void ResultBoard::addNextExp(int missingExp)
-{
-    nextExpNode_ = Node::create();
+    nextExpNode_ = expBar_->addMissingExp(after.missingExp, xs(unitGap));
     nextExpNode_->setVisible(false);
-    expBar_->addChild(nextExpNode_);
-
-    const Point start{xs(20), expBar_->getContentSize().height / 2};
-    const Sprite* unit = placeFrame(*nextExpNode_, "count_number_select_exp_unit.png", start, anchor::left);
-    auto* labelNextExp =
-        ScoreLabel::createWithFormat("count_number_select_exp.png", formatForDigits(missingExp), '0', 10);
-    labelNextExp->update(missingExp);
-    place(*nextExpNode_, labelNextExp, spotOf(*unit, anchor::right) + xys(3, 0), anchor::left);
-    placeFrame(*nextExpNode_, "count_number_select_exp_in_lvup.png",
-               spotOf(*labelNextExp, anchor::right) + xys(5, 0), anchor::left);
 }
 
 void ResultBoard::addTrophy()

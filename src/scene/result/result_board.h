@@ -36,14 +36,11 @@ private:
 
     /// Puts the row under `above`, or first without one. Answers the row's icon.
     engine::Sprite* addRow(std::string_view iconFrame, const Node* above);
-    ScoreLabel* addNumber(int number, engine::Point corner);
-    void addUnit(std::string_view frameName, const Node& number);
     void addEarnedExp(ExpSource source, const Node& icon);
     Node* addPlacingRow(const RaceResult& result);
     Node* addTimeRow(const RaceResult& result, const Node& above);
     Node* addCoinRow(const RaceResult& result, const Node& above);
     void addLevelRow(const RaceResult& result, const Node& above);
-    void addNextExp(int missingExp);
     void addTrophy();
 
     int placing_;

@@ -50,21 +50,18 @@ void ResultLayer::choose(ResultLayerMenuTag tag)
 
 void ResultLayer::show()
 {
-    beginShow();
-    if (delegate_)
-        delegate_->onResultLayerShow(this);
+    Dialog::show();
     resultBoard_->presentTrophy();
 }
 
-void ResultLayer::dismiss()
+void ResultLayer::reportShow()
 {
-    if (canDismiss())
-        beginDismiss();
+    if (delegate_)
+        delegate_->onResultLayerShow(this);
 }
 
-void ResultLayer::dismissFinished()
+void ResultLayer::reportDismissal()
 {
-    Dialog::dismissFinished();
     if (delegate_)
         delegate_->onResultLayerDismiss(this);
 }

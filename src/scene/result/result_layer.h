@@ -23,8 +23,7 @@ public:
     const RaceResult& getResult() const { return result_; }
     void setDelegate(ResultLayerDelegate* delegate) { delegate_ = delegate; }
 
-    void show();
-    void dismiss();
+    void show() override;
     /// Whether a level-up stands in the result's place.
     bool isShowingLevelUp() const { return levelupBanner_ != nullptr; }
 
@@ -36,7 +35,8 @@ public:
 private:
     void addMenu();
     void choose(ResultLayerMenuTag tag);
-    void dismissFinished() override;
+    void reportShow() override;
+    void reportDismissal() override;
     void setInputEnabled(bool enabled) override;
 
     void runCountupExpAction();

@@ -113,7 +113,7 @@ void ResultLayer::advanceLevelUp()
     resultBoard_->setVisible(true);
     setTouchEnabled(false);
     countUp_->setSpeed(1);
-    Sound::getInstance()->effect(EffectName::Button);
+    playButtonSound();
 }
 
 void ResultLayer::update(float /*dt*/)

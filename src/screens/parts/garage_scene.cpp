@@ -1,11 +1,11 @@
 #include "screens/parts/garage_scene.h"
 
+#include "app/sound.h"
 #include "engine/scene/scene.h"
 #include "race/karts/equipment_view.h"
 #include "save/player_status.h"
 #include "screens/parts/part_row.h"
 #include "screens/parts/shop_scene.h"
-#include "screens/screen_kit.h"
 #include "toolkit/layout.h"
 #include "toolkit/widgets/parameter_bar.h"
 

@@ -1,5 +1,6 @@
 #include "screens/parts/parts_scene.h"
 
+#include "app/sound.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/stage.h"
 #include "save/player_status.h"

@@ -1,9 +1,9 @@
 #include "screens/parts/parts_scene.h"
 
+#include "app/sound.h"
 #include "engine/render/color_layer.h"
 #include "save/player_status.h"
 #include "screens/parts/part_row.h"
-#include "screens/screen_kit.h"
 #include "toolkit/layout.h"
 
 using namespace engine;

@@ -113,22 +113,14 @@ void Popup::setPopupPosition(Point position)
     clippingNode_->setPosition(position - innerSizeOf(getPopupSize()).center());
 }
 
-void Popup::show()
+void Popup::reportShow()
 {
-    beginShow();
     if (delegate_)
         delegate_->onPopupMenuShow(this);
 }
 
-void Popup::dismiss()
+void Popup::reportDismissal()
 {
-    if (canDismiss())
-        beginDismiss();
-}
-
-void Popup::dismissFinished()
-{
-    Dialog::dismissFinished();
     if (delegate_)
         delegate_->onPopupMenuDismiss(this);
 }

@@ -43,10 +43,6 @@ public:
     void setPopupSize(engine::Size size);
     void setPopupPosition(engine::Point position);
 
-    /// Tells the delegate at once. The board and its input come with the next frame.
-    void show();
-    /// Does nothing before the first show has finished. The delegate hears of it in the next frame.
-    void dismiss();
     /// While another dialog covers this one, it takes neither taps nor the back key.
     void setCovered(bool isCovered);
 
@@ -59,7 +55,8 @@ protected:
 private:
     void addFill();
     void addBoard();
-    void dismissFinished() override;
+    void reportShow() override;
+    void reportDismissal() override;
     void setInputEnabled(bool enabled) override;
 
     Node* clippingNode_ = nullptr;

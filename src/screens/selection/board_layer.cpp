@@ -2,9 +2,9 @@
 
 #include "engine/render/nine_slice_sprite.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/menu.h"
 #include "save/race_time.h"
 #include "save/saved_progress.h"
-#include "screens/screen_kit.h"
 #include "screens/selection/course_looks.h"
 #include "toolkit/layout.h"
 #include "toolkit/widgets/image_button.h"
@@ -95,22 +95,14 @@ void BoardLayer::menu(BoardLayerMenuTag tag)
         delegate_->onBoardLayerClickMenu(this, tag);
 }
 
-void BoardLayer::show()
+void BoardLayer::reportShow()
 {
-    beginShow();
     if (delegate_)
         delegate_->onBoardLayerShow(this);
 }
 
-void BoardLayer::dismiss()
+void BoardLayer::reportDismissal()
 {
-    if (canDismiss())
-        beginDismiss();
-}
-
-void BoardLayer::dismissFinished()
-{
-    Dialog::dismissFinished();
     if (delegate_)
         delegate_->onBoardLayerDismiss(this);
 }

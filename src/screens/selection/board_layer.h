@@ -33,10 +33,10 @@ public:
     void setDelegate(BoardLayerDelegate* delegate) { delegate_ = delegate; }
     void updateView(const CourseInfo& course);
 
-    void show();
-    void dismiss();
     void setInputEnabled(bool enabled) override;
 
+    /// Acts as the start button.
+    void executeMenuActionRetry() { menu(BoardLayerMenuTag::Start); }
     void onBackKey() override { menu(BoardLayerMenuTag::Cancel); }
 
 private:
@@ -45,7 +45,8 @@ private:
     void addGoalPanel(Node& board, const Node& above);
     void addMenu();
     void menu(BoardLayerMenuTag tag);
-    void dismissFinished() override;
+    void reportShow() override;
+    void reportDismissal() override;
 
     engine::Menu* boardMenu_ = nullptr;
     engine::Sprite* titleSprite_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/java/native_code.h"
+#include "app/sound.h"
 #include "courses/course_list.h"
 #include "engine/render/color_layer.h"
 #include "engine/scene/stage.h"

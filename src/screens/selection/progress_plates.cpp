@@ -10,18 +10,6 @@
 using namespace engine;
 
 namespace kart {
-namespace {
-
-void addMissingExp(ExpBar& bar, int missingExp)
-{
-    const Sprite* unit = placeFrame(bar, "count_number_select_exp_unit.png",
-                                    {xs(20), bar.getContentSize().height / 2}, anchor::left);
-    const ScoreLabel* number = placeAfter(
-        *unit, createNumber(missingExp, "count_number_select_exp.png", '0', 10), xs(3), anchor::left);
-    placeFrameAfter(*number, "count_number_select_exp_in_lvup.png", xs(3), anchor::left);
-}
-
-} // namespace
 
 ProgressPlates::ProgressPlates()
 {
@@ -51,7 +39,7 @@ void ProgressPlates::fillExpPlate(Node& plate)
     ExpBar* expBar =
         place(plate, ExpBar::create(), spotOf(*level, anchor::bottomRight) + xys(10, 2), anchor::bottomLeft);
     expBar->updateExpBefore(expPercentage(exp, progress));
-    addMissingExp(*expBar, progress.missingExp);
+    expBar->addMissingExp(progress.missingExp, xs(3));
 }
 
 void ProgressPlates::fillCoinPlate(Node& plate)

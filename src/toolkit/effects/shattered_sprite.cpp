@@ -7,6 +7,7 @@
 #include "engine/render/shader_cache.h"
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -20,6 +21,7 @@ constexpr std::string_view logTag = "shatter";
 constexpr float jitter = 0.45F;
 constexpr int shadowSide = 64;
 constexpr RgbaF shadowColor{0, 0, 0, 0.25F};
+constexpr Point shadowOffset{5, -5};
 
 /// By column, then by row from the bottom.
 using Grid = std::vector<std::vector<Point>>;
@@ -58,6 +60,7 @@ bool ShatteredSprite::initWithSprite(const Sprite* source, int piecesAcross, int
                                      float speedSpread, float spinSpread, bool radial)
 {
     initEmpty();
+    falling_ = false;
     subShatterPercent_ = 0;
     return shatterSprite(source, piecesAcross, piecesDown, speedSpread, spinSpread, radial);
 }
@@ -82,6 +85,7 @@ bool ShatteredSprite::shatterSprite(const Sprite* source, int piecesAcross, int 
             cutCell(grid[i][j], grid[i + 1][j], grid[i][j + 1], grid[i + 1][j + 1]);
     }
     updateColor();
+    castShadows();
     return true;
 }
 
@@ -105,8 +109,10 @@ bool ShatteredSprite::takePictureOf(const Sprite* source)
 void ShatteredSprite::cutCell(Point a, Point b, Point c, Point d)
 {
     std::array<Shard, 2> halves;
-    for (Shard& half : halves)
-        scatter(half, {}, speedSpread_);
+    for (Shard& half : halves) {
+        if (!falling_)
+            scatter(half, {}, speedSpread_);
+    }
     const bool cutsUpward = random::next() % 2 == 1;
     addPiece(halves[0], cutsUpward ? std::array{a, d, c} : std::array{a, b, c});
     addPiece(halves[1], cutsUpward ? std::array{a, b, d} : std::array{b, d, c});
@@ -148,6 +154,8 @@ void ShatteredSprite::subShatter()
             scatter(*half, {}, speedSpread_);
     }
     pieces_.insert(piece + 1, other);
+    if (shadowTexture_)
+        castShadows();
 }
 
 void ShatteredSprite::updateColor()
@@ -164,9 +172,37 @@ void ShatteredSprite::shadowedPieces()
     shadowTexture_ = RenderTexture::create(shadowSide, shadowSide, shadowColor)->getTexture();
 }
 
+void ShatteredSprite::castShadows()
+{
+    shadowVertices_.clear();
+    for (const Shard& piece : pieces_) {
+        for (const Vertex& corner : piece.corners)
+            shadowVertices_.push_back(corner.position + shadowOffset);
+    }
+}
+
 Texture* ShatteredSprite::getShadowTexture() const
 {
     return shadowTexture_;
+}
+
+void ShatteredSprite::letPiecesFall(int chance, int chanceStep)
+{
+    falling_ = true;
+    fallChance_ = std::max(chance, 1);
+    fallChanceStep_ = chanceStep;
+}
+
+void ShatteredSprite::fall(Shard& piece)
+{
+    const bool isAtRest = piece.spin == 0 && piece.velocity == Point();
+    if (!isAtRest) {
+        piece.velocity += gravity_;
+    } else if (random::next() % fallChance_ == 0) {
+        if (fallChance_ > fallChanceStep_)
+            fallChance_ -= fallChanceStep_;
+        scatter(piece, {}, speedSpread_);
+    }
 }
 
 void ShatteredSprite::onEnter()
@@ -177,8 +213,11 @@ void ShatteredSprite::onEnter()
 
 void ShatteredSprite::update(float /*dt*/)
 {
-    for (Shard& piece : pieces_)
+    for (Shard& piece : pieces_) {
         piece.advance();
+        if (falling_)
+            fall(piece);
+    }
     if (random::next() % 100 < subShatterPercent_)
         subShatter();
 }

@@ -34,15 +34,25 @@ public:
     void updateColor();
     const std::vector<Shard>& getPieces() const { return pieces_; }
 
-    /// Kept for a subclass that lets the pieces fall or draws their shadows. This class does neither.
+    /// What a falling piece's velocity gains in each frame.
     engine::Point getcc_gravity() const { return gravity_; }
     void setcc_gravity(engine::Point gravity) { gravity_ = gravity; }
+
+    /// For a subclass that draws shadows; this class does not. Makes their texture, and from now on each
+    /// split casts them anew.
     void shadowedPieces();
     engine::Texture* getShadowTexture() const;
+    /// Three for each piece, as it lay when the shadows were last cast.
+    const std::vector<engine::Point>& getShadowVertices() const { return shadowVertices_; }
 
     void onEnter() override;
     void update(float dt) override;
     void draw(engine::Renderer& renderer, const engine::DrawState& state) override;
+
+protected:
+    /// The pieces of later shatterings rest until they start to fall, each with a chance of one in `chance`
+    /// a frame. Every start takes `chanceStep` off that, so the rest follow ever sooner.
+    void letPiecesFall(int chance, int chanceStep);
 
 private:
     bool takePictureOf(const engine::Sprite* source);
@@ -50,13 +60,19 @@ private:
     void cutCell(engine::Point a, engine::Point b, engine::Point c, engine::Point d);
     void addPiece(Shard piece, const std::array<engine::Point, 3>& corners);
     void scatter(Shard& piece, engine::Point meanVelocity, float speedSpread) const;
+    void fall(Shard& piece);
+    void castShadows();
 
     std::vector<Shard> pieces_;
     float speedSpread_ = 0;
     float spinSpread_ = 0;
     bool radial_ = false;
     int subShatterPercent_ = 0;
+    bool falling_ = false;
+    int fallChance_ = 1;
+    int fallChanceStep_ = 0;
     engine::Point gravity_;
+    std::vector<engine::Point> shadowVertices_;
     engine::Ref<engine::Texture> shadowTexture_;
 };
 

@@ -19,6 +19,8 @@ Sequence* sequenceOfThoseGiven(ActionList actions)
 void Dialog::beginShow(FiniteAction* entry)
 {
     showing_ = true;
+    // First, so that a delegate which pauses everything that is running does not pause the entry too.
+    reportShow();
     setInputEnabled(false);
     runAction(sequenceOfThoseGiven({Show::create(), entry, CallFunc::create([this] { showFinished(); })}));
 }
@@ -29,10 +31,22 @@ void Dialog::showFinished()
     setInputEnabled(true);
 }
 
+void Dialog::dismiss()
+{
+    if (canDismiss())
+        beginDismiss();
+}
+
 void Dialog::beginDismiss(FiniteAction* exit)
 {
     setInputEnabled(false);
     runAction(sequenceOfThoseGiven({exit, Hide::create(), CallFunc::create([this] { dismissFinished(); })}));
+}
+
+void Dialog::dismissFinished()
+{
+    showing_ = false;
+    reportDismissal();
 }
 
 } // namespace kart

@@ -12,6 +12,11 @@ namespace kart {
 /// It takes input only between the second step and the third.
 class Dialog : public engine::Layer {
 public:
+    /// Tells the delegate at once. The picture and the input come with the next frame.
+    virtual void show() { beginShow(); }
+    /// Does nothing before the first show has finished. The delegate hears of it when the dialog has gone.
+    virtual void dismiss();
+
     /// True from the start of a show until the end of the dismissal.
     bool isShowing() const { return showing_; }
     void setIsShowing(bool showing) { showing_ = showing; }
@@ -27,11 +32,15 @@ protected:
 
     /// An override calls its base first.
     virtual void showFinished();
-    virtual void dismissFinished() { showing_ = false; }
+    /// Each passes the news on to the dialog's own kind of delegate.
+    virtual void reportShow() = 0;
+    virtual void reportDismissal() = 0;
     /// The back key. An override adds the dialog's own menus or touches.
     virtual void setInputEnabled(bool enabled) { setBackKeyEnabled(enabled); }
 
 private:
+    void dismissFinished();
+
     bool showing_ = false;
     bool isShowFinished_ = false;
 };

@@ -1,6 +1,8 @@
 #include "toolkit/widgets/exp_bar.h"
 
 #include "engine/actions/actions.h"
+#include "toolkit/layout.h"
+#include "toolkit/widgets/score_label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +35,18 @@ void ExpBar::updateExpAfter(float percentage, bool animate, float secondsPerBar)
     updateFill(ExpBarType::After, percentage, animate, secondsPerBar);
 }
 
+Node* ExpBar::addMissingExp(int missingExp, float gap)
+{
+    Node* line = Node::create();
+    addChild(line);
+    const Sprite* unit = placeFrame(*line, "count_number_select_exp_unit.png",
+                                    {xs(20), getContentSize().height / 2}, anchor::left);
+    const ScoreLabel* number = placeAfter(
+        *unit, createNumber(missingExp, "count_number_select_exp.png", '0', 10), xs(3), anchor::left);
+    placeFrameAfter(*number, "count_number_select_exp_in_lvup.png", gap, anchor::left);
+    return line;
+}
+
 Node& ExpBar::fillOf(ExpBarType type) const
 {
     return type == ExpBarType::Before ? upperFill() : lowerFill();
@@ -52,7 +66,8 @@ void ExpBar::animateFill(ExpBarType type, float percentage, float secondsPerBar)
 {
     const float start = getShare(fillOf(ExpBarType::Before)) * 100;
     const float duration = std::abs(start - percentage) / 100 * secondsPerBar;
-    auto* grow = Tween::create(duration, start, percentage, [this, type](float value) { setFill(type, value); });
+    auto* grow =
+        Tween::create(duration, start, percentage, [this, type](float value) { setFill(type, value); });
     auto* report = CallFunc::create([this, type] {
         if (delegate_)
             delegate_->onExpBarAnimationFinished(type);

@@ -29,6 +29,10 @@ public:
     void updateExpBefore(float percentage, bool animate = false, float secondsPerBar = 1);
     void updateExpAfter(float percentage, bool animate = false, float secondsPerBar = 1);
 
+    /// Writes on the bar what the next level still needs, with `gap` points after the number. Answers
+    /// the node that holds the line.
+    Node* addMissingExp(int missingExp, float gap);
+
     ExpBarDelegate* getDelegate() const { return delegate_; }
     void setDelegate(ExpBarDelegate* delegate) { delegate_ = delegate; }
 

@@ -1,6 +1,8 @@
 #include "toolkit/widgets/help_layer.h"
 
 #include "engine/render/color_layer.h"
+#include "engine/scene/stage.h"
+#include "toolkit/layout.h"
 
 using namespace engine;
 
@@ -20,22 +22,14 @@ bool HelpLayer::init(Node* content, bool addDimmer)
     return true;
 }
 
-void HelpLayer::show()
+void HelpLayer::reportShow()
 {
-    beginShow();
     if (delegate_)
         delegate_->onHelpLayerMenuShow(this);
 }
 
-void HelpLayer::dismiss()
+void HelpLayer::reportDismissal()
 {
-    if (canDismiss())
-        beginDismiss();
-}
-
-void HelpLayer::dismissFinished()
-{
-    Dialog::dismissFinished();
     if (delegate_)
         delegate_->onHelpLayerMenuDismiss(this);
 }
@@ -44,6 +38,13 @@ void HelpLayer::setInputEnabled(bool enabled)
 {
     Dialog::setInputEnabled(enabled);
     setTouchEnabled(enabled);
+}
+
+Sprite* createHelpPage(std::string_view file)
+{
+    Sprite* page = Sprite::createFromFile(file);
+    page->setPosition(winSize().center() - xys(0, 60));
+    return page;
 }
 
 } // namespace kart

@@ -2,6 +2,12 @@
 
 #include "toolkit/widgets/dialog.h"
 
+#include <string_view>
+
+namespace engine {
+class Sprite;
+}
+
 namespace kart {
 
 class HelpLayer;
@@ -23,11 +29,6 @@ public:
     static HelpLayer* create(Node* content, bool addDimmer);
     bool init(Node* content, bool addDimmer);
 
-    /// Tells the delegate at once. The picture and the input come with the next frame.
-    void show();
-    /// Does nothing before the first show has finished. The delegate hears of it in the next frame.
-    void dismiss();
-
     HelpLayerDelegate* getDelegate() const { return delegate_; }
     void setDelegate(HelpLayerDelegate* delegate) { delegate_ = delegate; }
 
@@ -35,10 +36,14 @@ public:
     void onBackKey() override { dismiss(); }
 
 private:
-    void dismissFinished() override;
+    void reportShow() override;
+    void reportDismissal() override;
     void setInputEnabled(bool enabled) override;
 
     HelpLayerDelegate* delegate_ = nullptr;
 };
+
+/// A help picture, placed for the window but not yet added to anything.
+engine::Sprite* createHelpPage(std::string_view file);
 
 } // namespace kart

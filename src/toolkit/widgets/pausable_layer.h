@@ -12,8 +12,10 @@ public:
     /// Nodes that are left as they are. Their descendants are not, unless they are listed too.
     using Exceptions = std::initializer_list<const engine::Node*>;
 
-    void pauseAll() { pauseAllChildren(this); }
-    void resumeAll() { resumeAllChildren(this); }
+    void pauseAll() { pauseAllChildren(); }
+    void resumeAll() { resumeAllChildren(); }
+    void pauseAllChildren() { pauseAllChildren(this); }
+    void resumeAllChildren() { resumeAllChildren(this); }
 
     /// From `node` down, `node` included.
     static void pauseAllChildren(engine::Node* node, Exceptions exceptions = {});

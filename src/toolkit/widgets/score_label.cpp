@@ -57,7 +57,16 @@ void ScoreLabel::add(int delta)
     if (delta == 0)
         return;
     const std::int64_t sum = std::int64_t{getValue()} + delta;
-    update(static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
+    const auto number = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+    updateWithFormat(number, format_, true);
+}
+
+ScoreLabel* createNumber(int number, std::string_view digitsFile, char firstCharacter, int glyphCount)
+{
+    auto* label =
+        ScoreLabel::createWithFormat(digitsFile, formatForDigits(number), firstCharacter, glyphCount);
+    label->update(number);
+    return label;
 }
 
 } // namespace kart

@@ -43,4 +43,7 @@ private:
     std::string format_;
 };
 
+/// A label that is exactly as wide as its number. The digit strip is described as for `ScoreLabel`.
+ScoreLabel* createNumber(int number, std::string_view digitsFile, char firstCharacter, int glyphCount);
+
 } // namespace kart

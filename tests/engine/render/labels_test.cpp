@@ -77,4 +77,13 @@ TEST_F(Labels, TextIsAlignedAndColouredAndSurvivesALostContext)
     EXPECT_EQ(drawCorner(400, 80), picture);
 }
 
+TEST_F(Labels, AStrokeRunsRoundTheLettersInItsOwnColour)
+{
+    TextLabel* label = showAt(TextLabel::create("H", "sans", 60));
+    const Size plain = paintedBox(draw()).size;
+    label->setInks(colors::red, colors::white, 2);
+    EXPECT_EQ(paintedBox(draw()).size, (Size{plain.width + 4, plain.height + 4}));
+    EXPECT_THAT(drawCorner(80, 80), testing::Contains(testing::ContainsRegex("W[?]?R+[?]?W")));
+}
+
 } // namespace
