@@ -11,7 +11,7 @@ void ActionManager::update(float dt)
 {
     ++round_;
     // By index, because actions enlist further nodes.
-    for (std::size_t i = 0; i < nodes_.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
         if (const Ref<Node> node = nodes_[i]; node && !node->actionsPaused_)
             stepActionsOf(*node, dt);
     }

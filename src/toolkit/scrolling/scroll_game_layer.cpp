@@ -14,7 +14,7 @@ void ScrollGameLayer::update(float dt)
 void ScrollGameLayer::scrollChildren(void (ScrollGameLayer::*scrollNode)(Node*, float), float distance)
 {
     // By index, because an override may add children.
-    for (std::size_t i = 0; i < getChildren().size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < getChildren().size(); ++i) {
         Node* child = getChildren()[i];
         if (!dynamic_cast<InterfaceDontMove*>(child))
             (this->*scrollNode)(child, distance);

@@ -72,7 +72,7 @@ void LifeGauge::addLife(float delta, bool animated)
     }
 
     // By index, because a delegate may add another.
-    for (std::size_t i = 0; i < delegates_.size(); ++i) // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < delegates_.size(); ++i)
         delegates_[i]->onLifeAdded(previous, life_);
 }
 
