@@ -15,6 +15,8 @@ namespace kart {
 namespace {
 
 constexpr float splashSeconds = 2;
+/// Long enough for the picture to be on the screen.
+constexpr float secondsBeforeLoading = 0.1F;
 
 } // namespace
 
@@ -27,6 +29,9 @@ void SplashScene::onEnter()
 {
     Layer::onEnter();
     addBackdrop(*this, "splash.png");
+    // A head start on the slowest part, so that the splash does not outstay its time.
+    scheduleOnce(
+        "load", [](float) { ImageLoader::load(); }, secondsBeforeLoading);
     scheduleOnce(
         "transition", [](float) { transition(); }, splashSeconds);
 }

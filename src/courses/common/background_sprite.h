@@ -35,7 +35,12 @@ public:
     /// Covers a chain's bounds, and as much again below them.
     void cover(const engine::Rect& mapBounds);
 
+    /// Leaves out what the ground hides, which is most of it.
+    void draw(engine::Renderer& renderer, const engine::DrawState& state) override;
+
 private:
+    void drawRow(engine::Renderer& renderer, const engine::DrawState& state, engine::Rect patch) const;
+    bool isBehindGround(const engine::Rect& patch) const;
     void placeByMarker(const CourseMap& firstMap);
 
     engine::Size pictureSize_;

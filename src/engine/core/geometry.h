@@ -58,6 +58,11 @@ struct Rect {
     }
 
     constexpr Rect movedBy(Point offset) const { return {origin + offset, size}; }
+    /// With a margin all round.
+    constexpr Rect grownBy(float margin) const
+    {
+        return {origin.x - margin, origin.y - margin, size.width + 2 * margin, size.height + 2 * margin};
+    }
     /// The smallest rectangle that holds both.
     Rect united(const Rect& other) const;
     constexpr bool operator==(const Rect&) const = default;
@@ -123,9 +128,12 @@ struct Transform {
     /// This map first, then `outer`.
     constexpr Transform then(const Transform& outer) const
     {
-        return {a * outer.a + b * outer.c,              a * outer.b + b * outer.d,
-                c * outer.a + d * outer.c,              c * outer.b + d * outer.d,
-                tx * outer.a + ty * outer.c + outer.tx, tx * outer.b + ty * outer.d + outer.ty};
+        return {a * outer.a + b * outer.c,
+                a * outer.b + b * outer.d,
+                c * outer.a + d * outer.c,
+                c * outer.b + d * outer.d,
+                tx * outer.a + ty * outer.c + outer.tx,
+                tx * outer.b + ty * outer.d + outer.ty};
     }
 
     /// A map that flattens the plane has no inverse; its result is not finite.

@@ -64,6 +64,11 @@ GlWindow::~GlWindow()
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool GlWindow::hasContext()
+{
+    return SDL_GL_GetCurrentContext() != nullptr;
+}
+
 void GlWindow::present()
 {
     SDL_GL_SwapWindow(window_);

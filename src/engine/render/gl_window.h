@@ -22,6 +22,9 @@ public:
     /// Fails when there is no display or no OpenGL.
     static Result<std::unique_ptr<GlWindow>> open(Kind kind, const std::string& title, int width, int height);
 
+    /// Whether some window's context is there to take GL calls.
+    static bool hasContext();
+
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
     GlWindow() = default;

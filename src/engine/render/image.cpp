@@ -1,38 +1,22 @@
 #include "engine/render/image.h"
 
 #include "engine/files/file_io.h"
-#include "engine/render/sdl_surface.h"
 
 #include <GLES2/gl2.h>
-#include <SDL_image.h>
 #include <algorithm>
+#include <png.h>
 
 namespace engine {
 
 namespace {
 
-constexpr std::string_view pngOpening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
-constexpr std::size_t sideBytes = 4;
-
-std::uint32_t bigEndian(std::string_view bytes)
-{
-    std::uint32_t number = 0;
-    for (const char byte : bytes)
-        number = number << 8U | static_cast<std::uint8_t>(byte);
-    return number;
-}
-
-/// Looks at the header only, so that a file cannot make the decoder allocate whatever it claims.
-Result<void> checkHeader(std::string_view bytes, const std::string& path)
-{
-    if (!bytes.starts_with(pngOpening) || bytes.size() < pngOpening.size() + 2 * sideBytes)
-        return Failure{path, "not a PNG picture"};
-    const std::uint32_t width = bigEndian(bytes.substr(pngOpening.size(), sideBytes));
-    const std::uint32_t height = bigEndian(bytes.substr(pngOpening.size() + sideBytes, sideBytes));
-    if (std::max(width, height) > Image::maxSide)
-        return Failure{path, "the picture is larger than " + std::to_string(Image::maxSide) + " pixels a side"};
-    return {};
-}
+/// A picture as libpng describes it.
+struct Png : png_image {
+    Png() : png_image{} { version = PNG_IMAGE_VERSION; }
+    ~Png() { png_image_free(this); }
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+};
 
 } // namespace
 
@@ -46,13 +30,19 @@ Result<Image> Image::load(const std::string& path)
     const Result<std::string> bytes = readFile(path);
     if (!bytes)
         return bytes.failure();
-    if (const Result<void> header = checkHeader(*bytes, path); !header)
-        return header.failure();
 
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    Image image = toImage(SdlSurface(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG")));
-    if (image.getPixels().empty())
-        return Failure{path, std::string("the picture is damaged: ") + SDL_GetError()};
+    Png png;
+    if (!png_image_begin_read_from_memory(&png, bytes->data(), bytes->size()))
+        return Failure{path, "not a PNG picture"};
+    // Before the pixels are allocated, so that a file cannot take whatever memory it claims.
+    if (std::max(png.width, png.height) > maxSide)
+        return Failure{path, "the picture is larger than " + std::to_string(maxSide) + " pixels a side"};
+
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.pixels_.data(), 0, nullptr))
+        return Failure{path, std::string("the picture is damaged: ") + png.message};
     return image;
 }
 
@@ -68,18 +58,28 @@ Image Image::readFrame(int width, int height)
     return image;
 }
 
+bool Image::isOpaqueIn(int left, int top, int width, int height) const
+{
+    for (int y = top; y < top + height; ++y) {
+        const auto row = getPixels().subspan(indexOf(left, y), static_cast<std::size_t>(width));
+        if (std::any_of(row.begin(), row.end(), [](Rgba pixel) { return pixel.a != 255; }))
+            return false;
+    }
+    return true;
+}
+
 Result<void> Image::savePng(const std::string& path) const
 {
-    // SDL only reads the pixels, but takes them as writable.
-    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels_.data()), width_, height_,
-                                                                32, width_ * 4, SDL_PIXELFORMAT_RGBA32));
-    // Enough for pixels that do not compress at all, with each row's filter byte and the chunks' frames.
-    std::string bytes((pixels_.size() * sizeof(Rgba) + static_cast<std::size_t>(height_)) * 9 / 8 + 1024, '\0');
-    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
-        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), SDL_FALSE) != 0)
-        return Failure{path, SDL_GetError()};
-    bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
+    Png png;
+    png.width = static_cast<png_uint_32>(width_);
+    png.height = static_cast<png_uint_32>(height_);
+    png.format = PNG_FORMAT_RGBA;
+
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels_.data(), 0, nullptr))
+        return Failure{path, png.message};
+    bytes.resize(size);
     return writeFile(path, bytes);
 }
 

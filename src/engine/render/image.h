@@ -31,6 +31,8 @@ public:
     Rgba at(int x, int y) const { return pixels_[indexOf(x, y)]; }
     std::span<Rgba> getPixels() { return pixels_; }
     std::span<const Rgba> getPixels() const { return pixels_; }
+    /// Whether no pixel of that box lets anything through.
+    bool isOpaqueIn(int left, int top, int width, int height) const;
 
 private:
     std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }

@@ -52,9 +52,7 @@ void Renderer::beginClip()
 
     // Nothing beyond the marks can show, so it is not even rasterised. The spare point covers rounding.
     RenderPass clipped = pass();
-    clipped.narrowView(marked ? Rect(marked->minX() - 1, marked->minY() - 1, marked->size.width + 2,
-                                     marked->size.height + 2)
-                              : Rect());
+    clipped.narrowView(marked ? marked->grownBy(1) : Rect());
     ++clipped.clipDepth;
     pushPass(clipped);
 }

@@ -16,7 +16,7 @@ constexpr Point centerAnchor{0.5F, 0.5F};
 
 /// One axis of a sprite whose texture rectangle may be millions of pixels long.
 struct Strip {
-    double start;      ///< In the sprite's own space.
+    double start; ///< In the sprite's own space.
     double length;
     double firstPixel; ///< The texture pixel at `start`.
     double direction;  ///< 1 when the pixels count up along the axis, else -1.
@@ -33,13 +33,14 @@ struct StripPart {
 StripPart cut(const Strip& strip, double from, double to)
 {
     // Rounded first, so that the coordinates belong to the very places that are drawn.
-    const auto start = static_cast<float>(std::max(strip.start, std::floor(from) - 1));
-    const auto end = static_cast<float>(std::min(strip.start + strip.length, std::ceil(to) + 1));
+    const auto start = static_cast<float>(std::max(strip.start, std::floor(from)));
+    const auto end = static_cast<float>(std::min(strip.start + strip.length, std::ceil(to)));
     const auto coordAt = [&strip](double place) {
         return (strip.firstPixel + strip.direction * (place - strip.start)) / strip.period;
     };
     const double repeats = strip.repeats ? std::floor(coordAt(start)) : 0;
-    return {start, end, static_cast<float>(coordAt(start) - repeats), static_cast<float>(coordAt(end) - repeats)};
+    return {start, end, static_cast<float>(coordAt(start) - repeats),
+            static_cast<float>(coordAt(end) - repeats)};
 }
 
 } // namespace
@@ -183,8 +184,9 @@ void Sprite::draw(Renderer& renderer, const DrawState& state)
 {
     if (!texture_ || getDisplayedOpacity() == 0)
         return;
+    // A background as long as a course would lose its pixels to rounding if it were drawn whole.
     if (isLargerThanTexture())
-        drawVisiblePart(renderer, state);
+        drawPart(renderer, state, renderer.getVisibleRect(state).grownBy(1));
     else
         renderer.drawQuad(getMaterial(), state, getQuad());
 }
@@ -227,25 +229,27 @@ bool Sprite::isLargerThanTexture() const
     return !layout_.isRotated && (area_.size.width > size.width || area_.size.height > size.height);
 }
 
-/// A background as long as a course would lose its pixels to rounding if it were drawn whole.
-void Sprite::drawVisiblePart(Renderer& renderer, const DrawState& state) const
+void Sprite::drawPart(Renderer& renderer, const DrawState& state, const Rect& part) const
 {
-    const Rect visible = renderer.getVisibleRect(state);
     const Rect& rect = layout_.rect;
     const Size size = texture_->getSize();
     const double right = double{rect.origin.x} + rect.size.width;
     const double bottom = double{rect.origin.y} + rect.size.height;
 
-    const StripPart x = cut({area_.minX(), rect.size.width, isFlipX_ ? right : rect.origin.x, isFlipX_ ? -1.0 : 1.0,
-                             size.width, texture_->getHorizontalWrap() == TextureWrap::Repeat},
-                            visible.minX(), visible.maxX());
-    const StripPart y = cut({area_.minY(), rect.size.height, isFlipY_ ? rect.origin.y : bottom, isFlipY_ ? 1.0 : -1.0,
-                             size.height, texture_->getVerticalWrap() == TextureWrap::Repeat},
-                            visible.minY(), visible.maxY());
+    const StripPart x =
+        cut({area_.minX(), rect.size.width, isFlipX_ ? right : rect.origin.x, isFlipX_ ? -1.0 : 1.0,
+             size.width, texture_->getHorizontalWrap() == TextureWrap::Repeat},
+            part.minX(), part.maxX());
+    const StripPart y =
+        cut({area_.minY(), rect.size.height, isFlipY_ ? rect.origin.y : bottom, isFlipY_ ? 1.0 : -1.0,
+             size.height, texture_->getVerticalWrap() == TextureWrap::Repeat},
+            part.minY(), part.maxY());
     if (x.start >= x.end || y.start >= y.end)
         return;
 
-    const TexCoords coords{{x.startCoord, y.startCoord}, {x.endCoord, y.startCoord}, {x.startCoord, y.endCoord},
+    const TexCoords coords{{x.startCoord, y.startCoord},
+                           {x.endCoord, y.startCoord},
+                           {x.startCoord, y.endCoord},
                            {x.endCoord, y.endCoord}};
     const Rect area(x.start, y.start, x.end - x.start, y.end - y.start);
     renderer.drawQuad(getMaterial(), state, makeQuad(area, coords, getQuad().topLeft.color));

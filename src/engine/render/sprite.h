@@ -65,11 +65,14 @@ public:
     Material getMaterial() const;
     VertexQuad getQuad() const;
 
+protected:
+    /// Draws what lies in an area of its own space, rounded out to whole points. Not for a rotated frame.
+    void drawPart(Renderer& renderer, const DrawState& state, const Rect& part) const;
+
 private:
     void setLayout(const FrameLayout& layout);
     void placePicture();
     bool isLargerThanTexture() const;
-    void drawVisiblePart(Renderer& renderer, const DrawState& state) const;
 
     Ref<Texture> texture_;
     Ref<ShaderProgram> program_;

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/render/gl_window.h"
 #include "engine/render/image.h"
 
 #include <GLES2/gl2.h>
@@ -26,7 +27,9 @@ void sendImage(Image image, PixelFormat format)
 {
     const std::span<Rgba> pixels = image.getPixels();
     for (Rgba& pixel : pixels) {
-        if (pixel.a != 255)
+        if (pixel.a == 0)
+            pixel = {0, 0, 0, 0};
+        else if (pixel.a != 255)
             pixel = premultiply(pixel.rgb(), pixel.a);
     }
     if (format == PixelFormat::Rgba8888) {
@@ -47,17 +50,8 @@ GLint glWrapOf(TextureWrap wrap)
 
 Texture* Texture::create(Source source, PixelFormat format)
 {
-    auto image = std::make_unique<Image>(source());
-    const std::span<const Rgba> pixels = image->getPixels();
-    if (pixels.empty())
-        return nullptr;
-
-    auto* texture = make<Texture>(image->getWidth(), image->getHeight());
-    texture->format_ = format;
-    texture->isOpaque_ = std::all_of(pixels.begin(), pixels.end(), [](Rgba pixel) { return pixel.a == 255; });
-    texture->source_ = std::move(source);
-    texture->waitingPixels_ = std::move(image);
-    return texture;
+    Image image = source();
+    return image.getPixels().empty() ? nullptr : make<Texture>(std::move(image), std::move(source), format);
 }
 
 Texture* Texture::create(const Image& image)
@@ -75,6 +69,14 @@ Texture* Texture::createCanvas(int width, int height, Painter painter)
 }
 
 Texture::Texture(int width, int height) : width_(width), height_(height) {}
+
+Texture::Texture(Image image, Source source, PixelFormat format)
+    : width_(image.getWidth()), height_(image.getHeight()), format_(format),
+      isOpaque_(image.isOpaqueIn(0, 0, width_, height_)), source_(std::move(source))
+{
+    if (GlWindow::hasContext())
+        upload(std::move(image));
+}
 
 Texture::~Texture()
 {
@@ -112,7 +114,7 @@ TexCoords Texture::coordsOf(const Rect& rect, bool isRotated) const
     return {{left, bottom}, {right, bottom}, {left, top}, {right, top}};
 }
 
-void Texture::upload()
+void Texture::upload(Image image)
 {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -121,16 +123,15 @@ void Texture::upload()
     isSamplingStale_ = true;
 
     if (source_)
-        sendImage(waitingPixels_ ? std::move(*waitingPixels_) : source_(), format_);
+        sendImage(std::move(image), format_);
     else
         sendPixels(width_, height_, GL_UNSIGNED_BYTE, nullptr);
-    waitingPixels_.reset();
 }
 
 void Texture::bind()
 {
     if (!name_.isLive())
-        upload();
+        upload(source_ ? source_() : Image());
     glBindTexture(GL_TEXTURE_2D, name_.get());
     if (!std::exchange(isSamplingStale_, false))
         return;

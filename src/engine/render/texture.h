@@ -5,7 +5,6 @@
 #include "engine/render/vertex.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -19,8 +18,8 @@ enum class TextureWrap { ClampToEdge, Repeat };
 
 /// A picture for drawing with, its colours multiplied by their opacity.
 ///
-/// It knows its size from the start and needs no GL context until it is first drawn. Then it uploads
-/// its pixels and lets go of them; after a lost context it fetches them from its source again.
+/// It keeps no pixels of its own. They go to the GL context at once, so that no frame has to wait for
+/// them; without a context, or after a lost one, it fetches them from its source when it is next drawn.
 class Texture : public Object {
 public:
     using Source = std::function<Image()>;
@@ -34,6 +33,8 @@ public:
     static Texture* createCanvas(int width, int height, Painter painter);
 
     Texture(int width, int height);
+    /// `image` is what the source gives, and not empty.
+    Texture(Image image, Source source, PixelFormat format);
     ~Texture() override;
 
     int getPixelWidth() const { return width_; }
@@ -62,7 +63,7 @@ private:
     friend class Batch;
 
     bool needsPainting() const { return painter_ && !name_.isLive(); }
-    void upload();
+    void upload(Image image);
     void bind();
     void bindAsTarget();
 
@@ -76,7 +77,6 @@ private:
     bool isSamplingStale_ = true;
     Source source_;
     Painter painter_;
-    std::unique_ptr<Image> waitingPixels_;
     GlName name_;
     GlName framebuffer_;
 };

@@ -73,14 +73,38 @@ Result<Image> buildAtlas(const Tileset& tileset, const std::string& path)
     return atlas;
 }
 
-Texture* findOrBuildTexture(const Tileset& tileset)
+std::vector<bool> findOpaqueTiles(const Tileset& tileset, const Image& atlas)
+{
+    std::vector<bool> isOpaque;
+    for (Gid index = 0; index < tileset.tileCount; ++index) {
+        const PixelBox slot(slotOf(index, static_cast<Gid>(tileset.columns()), tileset.tileSize));
+        isOpaque.push_back(atlas.isOpaqueIn(slot.x, slot.y, slot.width, slot.height));
+    }
+    return isOpaque;
+}
+
+} // namespace
+
+/// The texture of an atlas, and what is known of its tiles.
+class TileAtlas::Sheet : public Texture {
+public:
+    /// Null when the picture cannot be loaded.
+    static Sheet* findOrBuild(const Tileset& tileset);
+
+    using Texture::Texture;
+
+    /// By index.
+    std::vector<bool> isTileOpaque;
+};
+
+TileAtlas::Sheet* TileAtlas::Sheet::findOrBuild(const Tileset& tileset)
 {
     TextureCache& cache = TextureCache::get();
     const std::string key = fmt::format("{} as {}x{} tiles of {}x{}, margin {}, spacing {}", tileset.image,
                                         tileset.columns(), tileset.rows(), tileset.tileSize.width,
                                         tileset.tileSize.height, tileset.margin, tileset.spacing);
     if (Texture* known = cache.find(key))
-        return known;
+        return static_cast<Sheet*>(known);
 
     const auto source = [tileset, path = Files::get().assetPath(tileset.image)] {
         Result<Image> atlas = buildAtlas(tileset, path);
@@ -88,17 +112,25 @@ Texture* findOrBuildTexture(const Tileset& tileset)
             logFailure("tilemap", atlas.failure());
         return atlas ? std::move(*atlas) : Image();
     };
-    Texture* texture = Texture::create(source, cache.getDefaultPixelFormat());
-    if (texture)
-        cache.add(key, texture);
-    return texture;
+    Image atlas = source();
+    if (atlas.getPixels().empty())
+        return nullptr;
+
+    std::vector<bool> opaqueTiles = findOpaqueTiles(tileset, atlas);
+    auto* sheet = make<Sheet>(std::move(atlas), source, cache.getDefaultPixelFormat());
+    sheet->isTileOpaque = std::move(opaqueTiles);
+    cache.add(key, sheet);
+    return sheet;
 }
 
-} // namespace
-
 TileAtlas::TileAtlas(const Tileset& tileset)
-    : tileset_(&tileset), columns_(static_cast<Gid>(tileset.columns())), texture_(findOrBuildTexture(tileset))
+    : tileset_(&tileset), columns_(static_cast<Gid>(tileset.columns())), texture_(Sheet::findOrBuild(tileset))
 {
+}
+
+bool TileAtlas::isOpaque(Gid gid) const
+{
+    return texture_ && static_cast<const Sheet&>(*texture_).isTileOpaque[gid - tileset_->firstGid];
 }
 
 TilePicture TileAtlas::pictureOf(Gid cell) const

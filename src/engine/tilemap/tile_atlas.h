@@ -26,10 +26,15 @@ public:
     Texture* getTexture() const { return texture_; }
     /// For a cell, with its flip bits, whose tile the tileset holds.
     TilePicture pictureOf(Gid cell) const;
+    /// Whether no pixel of a tile that the tileset holds lets anything through.
+    bool isOpaque(Gid gid) const;
 
 private:
+    class Sheet;
+
     const Tileset* tileset_;
     Gid columns_;
+    /// A `Sheet`.
     Ref<Texture> texture_;
 };
 

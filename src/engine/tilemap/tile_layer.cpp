@@ -6,6 +6,7 @@
 #include "engine/tilemap/tile_atlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -58,6 +59,12 @@ void TileLayer::collectAtlases()
         const float side = std::max(tileset->tileSize.width, tileset->tileSize.height);
         tileReach_ = tileReach_.united({upwardOffset(*tileset), {side, side}});
     }
+    const auto fitsCell = [this](const Tileset* tileset) {
+        return tileset->tileSize == getTileSize() && tileset->tileOffset == Point();
+    };
+    fitsCells_ = getGrid().orientation == MapOrientation::Orthogonal &&
+                 getTileSize().width == getTileSize().height &&
+                 std::all_of(used.begin(), used.end(), fitsCell);
 }
 
 const Tileset* TileLayer::getTileset() const
@@ -102,6 +109,27 @@ Sprite* TileLayer::findTileSprite(int column, int row) const
     if (sprites_.empty() || !getGrid().contains(column, row))
         return nullptr;
     return sprites_[static_cast<std::size_t>(getGrid().keyOf(column, row))];
+}
+
+bool TileLayer::hides(const Rect& area, float depth) const
+{
+    if (!fitsCells_ || !isVisible() || getDisplayedOpacity() != 255)
+        return false;
+    const Size size = getContentSize();
+    if (!(area.minX() >= 0 && area.minY() >= 0 && area.maxX() <= size.width && area.maxY() <= size.height))
+        return false;
+
+    const float side = getTileSize().width;
+    const auto cellAtOrAfter = [side](float edge) { return static_cast<int>(std::ceil(edge / side)); };
+    for (int row = getRows() - cellAtOrAfter(area.maxY()); row < cellAtOrAfter(size.height - area.minY());
+         ++row) {
+        for (auto column = static_cast<int>(area.minX() / side); column < cellAtOrAfter(area.maxX());
+             ++column) {
+            if (!isCellSolid(column, row) || depthOf(column, row) < depth)
+                return false;
+        }
+    }
+    return true;
 }
 
 void TileLayer::setShaderProgram(ShaderProgram* program)
@@ -155,6 +183,12 @@ const TileAtlas& TileLayer::atlasFor(Gid gid) const
 {
     return *std::find_if(atlases_.rbegin(), atlases_.rend(),
                          [gid](const TileAtlas& atlas) { return gid >= atlas.getTileset().firstGid; });
+}
+
+bool TileLayer::isCellSolid(int column, int row) const
+{
+    const Gid gid = getGid(column, row);
+    return gid != 0 && atlasFor(gid).isOpaque(gid) && !findTileSprite(column, row);
 }
 
 float TileLayer::depthOf(int column, int row) const

@@ -49,6 +49,10 @@ public:
     /// Null unless `getTileSprite` has made it.
     Sprite* findTileSprite(int column, int row) const;
 
+    /// Whether its tiles leave nothing to be seen of an area in its own space that was drawn before them
+    /// at that depth. In doubt, false.
+    bool hides(const Rect& area, float depth) const;
+
     /// For the tiles and their sprites. Null is the standard program.
     void setShaderProgram(ShaderProgram* program);
 
@@ -62,6 +66,7 @@ private:
     }
     void collectAtlases();
     const TileAtlas& atlasFor(Gid gid) const;
+    bool isCellSolid(int column, int row) const;
     float depthOf(int column, int row) const;
     Sprite* makeTileSprite(int column, int row) const;
     void drawTile(Renderer& renderer, const DrawState& own, int column, int row, Rgba tint) const;
@@ -72,6 +77,8 @@ private:
     std::vector<TileAtlas> atlases_;
     /// The box that holds any tile, from its cell's origin.
     Rect tileReach_;
+    /// Whether every tile fills its cell exactly, so that none overlaps another.
+    bool fitsCells_ = false;
     bool hasAutomaticDepth_ = false;
     float fixedDepth_ = 0;
     Ref<ShaderProgram> program_;

@@ -30,6 +30,14 @@ void CourseMap::registerLayer(TmxLayerId id, TileLayer* layer)
         layers_.insert(layers_.begin(), {id, layer});
 }
 
+bool CourseMap::hides(const Rect& area, float depth) const
+{
+    const auto* ground =
+        getChildren().empty() ? nullptr : dynamic_cast<TileLayer*>(getChildren().front().get());
+    return isVisible() && ground &&
+           ground->hides(area.movedBy(-getPosition() - ground->getPosition()), depth);
+}
+
 const TileCoords& CourseMap::tilesUnder(const Rect& rect) const
 {
     collectTileCoordsInRect(this, rect, tilesUnder_);

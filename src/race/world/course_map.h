@@ -34,6 +34,9 @@ public:
     /// Of several layers with one id, the last stays.
     void registerLayer(TmxLayerId id, engine::TileLayer* layer);
 
+    /// Whether its lowest layer covers an area of the course that was drawn before it at that depth.
+    bool hides(const engine::Rect& area, float depth) const;
+
     TileCoord coordOfKey(int key) const { return {key % getColumns(), key / getColumns()}; }
     /// As `collectTileCoordsInRect`, in a list that is good until the next call.
     const TileCoords& tilesUnder(const engine::Rect& rect) const;

@@ -44,7 +44,7 @@ TEST_F(Loading, ABadPictureIsAFailureThatNamesTheFileAndTheReason)
     assets.write("empty.png", "");
     assets.write("text.png", "this is certainly not a picture");
     assets.write("cut.png", good.substr(0, good.size() / 2));
-    assets.write("huge.png", std::string(good).replace(16, 1, "\x7f"));
+    writePicture("huge.png", Image(Image::maxSide + 1, 1));
 
     const std::pair<std::string, std::string> cases[] = {
         {"missing.png", "No such file"}, {"empty.png", "not a PNG"},  {"text.png", "not a PNG"},

@@ -51,6 +51,26 @@ TEST_F(TileLayerTest, DrawsRowsFromTheTopInOneCall)
     EXPECT_EQ(drawCalls(), 1);
 }
 
+TEST_F(TileLayerTest, HidesOnlyWhatLiesWhollyBehindOpaqueTiles)
+{
+    TileLayer* layer = showLayer(3, {red, white, greenCorner, red, 0, red}, "-10");
+    const struct {
+        Rect area;
+        float depth;
+        bool isHidden;
+    } cases[] = {
+        {{0, 2, 4, 2}, -10, true},     {{0.5F, 0, 1, 4}, -11, true},  {{0, 2, 4, 2}, -9, false},
+        {{0, 2, 4.1F, 2}, -10, false}, {{0, 1.9F, 4, 2}, -10, false}, {{-0.1F, 0, 1, 1}, -10, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(layer->hides(c.area, c.depth), c.isHidden) << "case " << &c - cases;
+
+    const Rect corner(0, 0, 1, 1);
+    EXPECT_FALSE(showLayer(1, {large})->hides(corner, -10));
+    layer->getTileSprite(0, 1);
+    EXPECT_FALSE(layer->hides(corner, -10)) << "a sprite may move away";
+}
+
 TEST_F(TileLayerTest, FlipBitsTurnATileAndItsSpriteAlike)
 {
     using namespace tileFlip;

@@ -27,6 +27,8 @@ std::string Image::toPng() const
     png.width = width_;
     png.height = height_;
     png.format = PNG_FORMAT_RGBA;
+    // Unfiltered rows, which the game reads back much faster.
+    png.flags = PNG_IMAGE_FLAG_FAST;
 
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
     std::string bytes(size, '\0');

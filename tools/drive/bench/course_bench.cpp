@@ -18,12 +18,6 @@ namespace {
 
 constexpr int framesPerDrawing = 10;
 
-Scene* emptyScene()
-{
-    SplashScene::loadResources();
-    return Scene::createWith(Layer::create());
-}
-
 void enterCourse(Session& session, int course)
 {
     session.stage().replaceScene(Scene::createWith(createCourse(courseTable.at(course - 1).number)));
@@ -55,8 +49,9 @@ void drawFloor(Session& session, Texture* picture)
 
 void raceWithDrawing(const SessionOptions& options, int course, CourseCosts& costs)
 {
-    Session session(options, emptyScene);
+    Session session(options, SplashScene::scene);
     session.draw();
+    SplashScene::loadResources();
     costs.load.measure([&] { enterCourse(session, course); });
 
     // Half transparent, or the renderer would leave the blending out.
