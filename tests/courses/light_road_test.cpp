@@ -52,6 +52,24 @@ TEST_F(LightRoadTest, ABallIsSolidOnlyOnceSeenAndOnlyWhereItOrTheKartCanBeSeen)
     }
 }
 
+TEST_F(LightRoadTest, AKartThrownBackOverAJoinInTheMiddleOfAFrameDoesNotFall)
+{
+    startCourse({road(40), TestMap()});
+    ASSERT_TRUE(driveTo(1400));
+    // The shared scheduler runs where a ball strikes: after the cars' maps have been looked up.
+    auto* blow = make<Node>();
+    course().addChild(blow);
+    blow->setScheduler(course().getSharedScheduler());
+    blow->scheduleOnce(
+        "blow",
+        [this](float) {
+            moveBy(player()->carShadow, {-250, 0});
+        },
+        0);
+    ASSERT_TRUE(runUntil([this] { return placeOf(player()).x < 1280; }, 1));
+    EXPECT_FALSE(runUntil([this] { return player()->isDead; }, 1));
+}
+
 TEST_F(LightRoadTest, AStopMapCallsOffTheBallsSeenSoFarAndNoOthers)
 {
     startCourse(

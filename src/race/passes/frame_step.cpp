@@ -143,6 +143,18 @@ void FrameStep::collideWithCars(CarNode* car, float dt)
     collideWithOtherCars(world_, car, dt);
 }
 
+/// A heavy blow can throw a car on to the next map after its maps were looked up. Those know nothing of the
+/// ground that is under it now.
+bool FrameStep::isThrownOverAJoin(const CarNode* car) const
+{
+    const float x = worldPositionOf(car->carShadow).x;
+    const auto isUnder = [&](const CourseMap* map) {
+        const Rect area = world_.getMapChain().screenRectOf(map);
+        return x >= area.minX() && x <= area.maxX();
+    };
+    return !car->currentMapAry.empty() && std::ranges::none_of(car->currentMapAry, isUnder);
+}
+
 void FrameStep::collideWithCourse(CarNode* car, float dt)
 {
     if (!isDriving(car)) {
@@ -150,7 +162,7 @@ void FrameStep::collideWithCourse(CarNode* car, float dt)
         return;
     }
 
-    bool fallsOffMap = true;
+    bool fallsOffMap = !isThrownOverAJoin(car);
     for (CourseMap* map : car->currentMapAry) {
         car->tileSize = map->getTileSize();
         CarOnMap visit{.map = map, .car = car, .dt = dt};

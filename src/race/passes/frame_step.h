@@ -28,6 +28,7 @@ private:
     template <class Pass>
     void forEachCarInRace(Pass pass);
     void collideWithCars(CarNode* car, float dt);
+    bool isThrownOverAJoin(const CarNode* car) const;
     void collideWithCourse(CarNode* car, float dt);
     void keepRebornPlayerOnCourse(CarNode* car, const engine::Rect& worldBox) const;
 
