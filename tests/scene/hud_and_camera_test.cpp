@@ -80,9 +80,11 @@ TEST_F(Watching, ASpectatorCanFastForwardAndTheRaceRestartsAtTheRivalsGoal)
     EXPECT_EQ(session.stage().getTimeScale(), 4);
     session.runUntil(
         "the restart", [&] { return race().getIsWaitingForRetry(); }, 100);
-    session.stage().replaceScene(Scene::create());
-    session.step();
+    session.stage().replaceScene(drive::straightToRace(1)());
+    session.runFor(1);
     EXPECT_EQ(session.stage().getTimeScale(), 1);
+    session.tap(winSize().center());
+    EXPECT_EQ(session.stage().getTimeScale(), 1) << "the switch was still on";
 }
 
 } // namespace

@@ -7,13 +7,13 @@ namespace {
 
 using namespace engine;
 
-struct Scheme {
-    ControllerType type;
-    const char* jumpFrame;
-};
+struct RaceInput : support::RaceSceneFixture, testing::WithParamInterface<ControllerType> {
+    RaceInput() { drive::goToCountdown(session, GetParam()); }
 
-struct RaceInput : support::RaceSceneFixture, testing::WithParamInterface<Scheme> {
-    RaceInput() { drive::goToCountdown(session, GetParam().type); }
+    void pressJump()
+    {
+        press(GetParam() == ControllerType::Stick ? "jump_button_right_off.png" : "jump_button_left_off.png");
+    }
 
     void waitForTheStart()
     {
@@ -24,13 +24,13 @@ struct RaceInput : support::RaceSceneFixture, testing::WithParamInterface<Scheme
 
 TEST_P(RaceInput, JumpAndNitroActOnlyOnceTheRaceHasBegun)
 {
-    press(GetParam().jumpFrame);
+    pressJump();
     press("nitro_button_off.png");
     waitForTheStart();
     EXPECT_FALSE(player().isAir);
     EXPECT_EQ(player().nitroNum, 1U);
 
-    press(GetParam().jumpFrame);
+    pressJump();
     EXPECT_TRUE(player().isAir);
     session.runFor(2);
 
@@ -55,8 +55,7 @@ TEST_P(RaceInput, DeathTakesTheControlsAndStopsTheClock)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSchemes, RaceInput,
-                         testing::Values(Scheme{ControllerType::Stick, "jump_button_right_off.png"},
-                                         Scheme{ControllerType::Pedals, "jump_button_left_off.png"}),
+                         testing::Values(ControllerType::Stick, ControllerType::Pedals),
                          [](const auto& scheme) { return scheme.index == 0 ? "Stick" : "Pedals"; });
 
 } // namespace
