@@ -125,7 +125,6 @@ TEST_P(EveryCourse, TwentyVisitsDoNotGrowMemory)
 
     // The allocator counts some of its spare blocks as in use.
     constexpr std::size_t slack = 64 * 1024;
-    RecordProperty("heap_growth", std::to_string(static_cast<std::ptrdiff_t>(heapBytes() - bytes)));
     EXPECT_EQ(Object::liveCount(), objects);
     EXPECT_LE(heapBytes(), bytes + slack);
 }

@@ -1,9 +1,8 @@
 #include "drive/monkey/outing.h"
 
-#include "drive/autopilot.h"
+#include "drive/race_driver.h"
 #include "save/player_status.h"
 #include "save/saved_progress.h"
-#include "scene/game_scene.h"
 
 using namespace engine;
 using namespace kart;
@@ -91,11 +90,7 @@ void Outing::startRace(const Errand& errand)
     if (errand.place == Place::Preview)
         return;
 
-    session_.runUntil("the choice of controls", [&] {
-        session_.tap(winSize().center());
-        return GameScene::getInstance()->isPreviewFinished();
-    });
-    go_.press(dice_.oneIn(2) ? "btn_controller_a.png" : "btn_controller_b.png");
+    goToCountdown(session_, dice_.oneIn(2) ? ControllerType::Stick : ControllerType::Pedals);
     letAutopilotDrive(errand.place == Place::Goal ? longestDriveToGoal : dice_.between(0, 2 * longestDrive));
     if (getCurrentPlace() == Place::Goal)
         session_.runFor(dice_.between(0, 4));
