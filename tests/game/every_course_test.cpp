@@ -2,6 +2,8 @@
 #include "drive/race_driver.h"
 #include "drive/race_setup.h"
 #include "engine/render/image.h"
+#include "engine/tilemap/tile_layer.h"
+#include "race/world/map_chain.h"
 #include "screens/splash_scene.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +54,39 @@ bool areSame(const Image& a, const Image& b)
     return std::ranges::equal(a.getPixels(), b.getPixels());
 }
 
+int largestDifference(const Image& a, const Image& b)
+{
+    int largest = 0;
+    for (std::size_t i = 0; i < a.getPixels().size(); ++i) {
+        const Rgba p = a.getPixels()[i];
+        const Rgba q = b.getPixels()[i];
+        largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+    return largest;
+}
+
 class EveryCourse : public testing::TestWithParam<int> {};
 
 INSTANTIATE_TEST_SUITE_P(, EveryCourse, testing::Range(1, 10), testing::PrintToStringParamName());
+
+TEST_P(EveryCourse, NoneOfTheBackdropIsMissingWhereItIsLeftOut)
+{
+    Session session(optionsAt(30), straightToRace(GetParam()));
+    kart::GameScene& race = goToCountdown(session);
+    const auto pictureWithGroundAt = [&](std::uint8_t opacity) {
+        for (const kart::CourseMap* map : race.getMapChain().getVisibleMapAry())
+            map->getLayers().front()->setOpacity(opacity);
+        return pictureOf(session);
+    };
+
+    RaceDriver driver(session, race);
+    for (int look = 0; look < 4; ++look) {
+        driveFor(driver, 9);
+        // Ground that lets the least bit through hides nothing.
+        const Image overWholeBackdrop = pictureWithGroundAt(254);
+        EXPECT_LE(largestDifference(pictureWithGroundAt(255), overWholeBackdrop), 4) << driver.getElapsed();
+    }
+}
 
 TEST_P(EveryCourse, AllFourRacersFinishAndDoSoAgainAfterARetry)
 {
