@@ -13,39 +13,26 @@
 namespace kart {
 namespace {
 
-GameScene* createByNumber(int number)
+template <class Kind>
+GameScene* create()
 {
-    switch (number) {
-    case 10:
-        return Course1_1::create();
-    case 11:
-        return Course2_1::create();
-    case 12:
-        return Course3_1::create();
-    case 13:
-        return Course4_1::create();
-    case 14:
-        return Course5_1::create();
-    case 15:
-        return Course6_1::create();
-    case 16:
-        return Course7_1::create();
-    case 17:
-        return Course8_1::create();
-    case 18:
-        return Course9_1::create();
-    default:
-        return nullptr;
-    }
+    return Kind::create();
 }
+
+constexpr int firstNumber = 10;
+constexpr GameScene* (*makers[])() = {
+    create<Course1_1>, create<Course2_1>, create<Course3_1>, create<Course4_1>, create<Course5_1>,
+    create<Course6_1>, create<Course7_1>, create<Course8_1>, create<Course9_1>,
+};
 
 } // namespace
 
 GameScene* createCourse(int number)
 {
-    GameScene* course = createByNumber(number);
-    if (course)
-        course->setStageIDInt(number);
+    if (number < firstNumber || number - firstNumber >= std::ssize(makers))
+        return nullptr;
+    GameScene* course = makers[number - firstNumber]();
+    course->setStageIDInt(number);
     return course;
 }
 

@@ -33,8 +33,7 @@ TEST(SparkWalk, RunsToAndFroAlongItsLineAndStaysPutOnOneWithoutLength)
     };
     for (const auto& [what, line, startShare, way, expected] : cases) {
         SparkWalk walk(line, startShare);
-        walk.advance(way);
-        EXPECT_LT(distance(walk.getPosition(), expected), 0.01F) << what;
+        EXPECT_LT(distance(walk.getNextPoint(way), expected), 0.01F) << what;
     }
 }
 
@@ -44,11 +43,6 @@ protected:
     static TestMap withSparkAt(TestMap map, float x, float y)
     {
         return map.line("electric", {{x, y}, {x + 10, y}}, {{"speed", "0.1"}});
-    }
-
-    void wait(float seconds)
-    {
-        runUntil([] { return false; }, seconds);
     }
 };
 
@@ -80,11 +74,11 @@ TEST_F(SpaceStationTest, ASparkKeepsItsPaceThroughARetryAndAnEmptyLineIsSkipped)
     startCourse({road().line("electric", {{1000, 100}, {4000, 100}}).box("electric", {500, 100, 10, 10})});
     ASSERT_EQ(spritesOf<ElectricLine>(course()).size(), 1U);
     const ElectricLine* line = spritesOf<ElectricLine>(course()).front();
-    wait(1);
+    runFor(1);
     EXPECT_NEAR(line->getSparkPosition().x, 1750, 30);
 
     course().restart();
-    wait(1);
+    runFor(1);
     EXPECT_EQ(spritesOf<ElectricLine>(course()).size(), 1U);
     EXPECT_NEAR(line->getSparkPosition().x, 2500, 60);
 }
@@ -95,7 +89,7 @@ TEST_F(SpaceStationTest, AMagnetDragsEveryCarButOnlyWhileThePlayerIsNear)
         TestMap map = road().racer("enemy1", {x + 700, 100});
         startCourse({map.thing("object_magnet", {x, 480}, "magnet.png", {155, 167})});
         course().restart();
-        wait(0.5F);
+        runFor(0.5F);
         EXPECT_NEAR(placeOf(player()).y, startPoint.y + (pulls ? 80 : 0), 8);
         EXPECT_EQ(placeOf(course().racer("turtle")).y > 130, pulls);
     }
@@ -111,7 +105,7 @@ TEST_F(SpaceStationTest, AFanShowsOneWindAtATimeAlsoAfterARetry)
     EXPECT_EQ(sprites[1]->getPositionY(), fan->getPositionY() + 50);
     for (const bool isFirstShown : {true, false, true}) {
         ASSERT_TRUE(runUntil([&] { return sprites[1]->isVisible() == isFirstShown; }, 1));
-        wait(2 * frameTime);
+        runFor(2 * frameTime);
         EXPECT_NE(sprites[2]->isVisible(), sprites[1]->isVisible());
     }
 }

@@ -14,10 +14,9 @@
 
 #include <algorithm>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 constexpr Breakage firstSurfboard{"surfBoard_animation1", {"surfboard_1_1.png", "surfboard_1_2.png"}, 50};

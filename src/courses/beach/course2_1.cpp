@@ -63,13 +63,14 @@ void Course2_1::onCollectCollideSegments(const SegmentQuery& query, FoundSegment
 
 bool Course2_1::onCollideWithAnySegment(const CarOnMap& visit, SegmentInfo* segment, FoundSegments& handled)
 {
-    if (surfboardTable_.isKindOf(segment))
+    if (surfboardTable_.take(segment, handled)) {
         collideWithSurfboardLine(visit, segment, getObstacleAndItemsBatch());
-    else if (!bridgeTable_.isKindOf(segment))
+        return true;
+    }
+    if (!bridgeTable_.take(segment, handled))
         return false;
-    else if (!visit.car->isAir)
+    if (!visit.car->isAir)
         visit.car->tremble();
-    handled.push_back(segment);
     return true;
 }
 

@@ -11,10 +11,9 @@
 
 #include <cmath>
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 struct ConeFlight {

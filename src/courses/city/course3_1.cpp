@@ -76,10 +76,9 @@ void Course3_1::onCollectCollideSegments(const SegmentQuery& query, FoundSegment
 
 bool Course3_1::onCollideWithAnySegment(const CarOnMap& visit, SegmentInfo* segment, FoundSegments& handled)
 {
-    if (!breakTable_.isKindOf(segment) || !isObstacleCar(visit.car))
+    if (!isObstacleCar(visit.car) || !breakTable_.take(segment, handled))
         return false;
     visit.car->isStop = true;
-    handled.push_back(segment);
     return true;
 }
 

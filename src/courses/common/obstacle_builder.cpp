@@ -4,9 +4,9 @@
 #include "race/race_world.h"
 #include "race/world/course_map.h"
 
-namespace kart {
-
 using namespace engine;
+
+namespace kart {
 
 void ObstacleBuilder::assemble(Obstacle* obstacle, std::string_view name, CarSprite* body,
                                const Rect& bodyRect) const

@@ -23,4 +23,12 @@ void OwnSegments::collect(const SegmentQuery& query, FoundSegments& found) const
     collectCollideSegments(query, table_, found);
 }
 
+bool OwnSegments::take(SegmentInfo* segment, FoundSegments& handled) const
+{
+    if (segment->segmentType != kind_)
+        return false;
+    handled.push_back(segment);
+    return true;
+}
+
 } // namespace kart

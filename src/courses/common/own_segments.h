@@ -21,7 +21,8 @@ public:
     bool claim(std::string_view groupName, SegmentInfo* segment) const;
     /// Adds those under the car to `found`.
     void collect(const SegmentQuery& query, FoundSegments& found) const;
-    bool isKindOf(const SegmentInfo* segment) const { return segment->segmentType == kind_; }
+    /// Whether the segment is of this kind. If so it is added to `handled`, lest it act as a wall.
+    bool take(SegmentInfo* segment, FoundSegments& handled) const;
     void clear() { table_.clear(); }
 
 private:

@@ -1,6 +1,6 @@
 #include "courses/common/riding_block.h"
 
-#include "race/race_world.h"
+#include "courses/common/race_schedule.h"
 #include "race/world/course_map.h"
 #include "race/world/map_objects.h"
 #include "race/world/segment_builder.h"
@@ -52,8 +52,7 @@ void RidingBlock::start()
 void RidingBlock::onEnter()
 {
     Sprite::onEnter();
-    setScheduler(RaceWorld::getInstance()->getSharedScheduler());
-    scheduleUpdate();
+    scheduleWithRace(*this);
 }
 
 void RidingBlock::update(float /*dt*/)

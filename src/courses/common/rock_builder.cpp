@@ -12,10 +12,9 @@
 #include "race/world/course_map.h"
 #include "race/world/tile_helpers.h"
 
-namespace kart {
-
 using namespace engine;
 
+namespace kart {
 namespace {
 
 constexpr std::string_view standingRockName = "rock1";

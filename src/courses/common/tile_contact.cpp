@@ -11,9 +11,9 @@
 
 #include <cmath>
 
-namespace kart {
-
 using namespace engine;
+
+namespace kart {
 
 std::optional<TileContact> findTileContact(const CourseMap* map, TmxLayerId layerId, const Rect& carRect,
                                            TileCoord tile)

@@ -24,7 +24,6 @@ public:
     DungeonWall();
     ~DungeonWall() override;
 
-    ActionType getActionType() const { return actionType_; }
     std::vector<Outline> createOutlines() override;
 
 private:

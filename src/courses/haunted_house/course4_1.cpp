@@ -24,11 +24,12 @@ constexpr float fogSwollenScale = 1.1F;
 
 } // namespace
 
-MapNames Course4_1::getMapAry() const
+void Course4_1::onExit()
 {
-    return {"4_1_start.tmx", "4_1_2.tmx",  "4_1_3.tmx",  "4_1_4.tmx",   "4_1_5.tmx",  "4_1_6.tmx",
-            "4_1_7.tmx",     "4_1_8.tmx",  "4_1_9.tmx",  "4_1_10.tmx",  "4_1_11.tmx", "4_1_12.tmx",
-            "4_1_13.tmx",    "4_1_14.tmx", "4_1_15.tmx", "4_1_goal.tmx"};
+    stepTable_.clear();
+    stairs_ = {};
+    RidingBlockCourse::onExit();
+    fogSprite_ = nullptr;
 }
 
 void Course4_1::update(float dt)
@@ -36,6 +37,13 @@ void Course4_1::update(float dt)
     GameScene::update(dt);
     for (const CarNode* car : getCarAry())
         stairs_.forgetStepsLeftBehind(car);
+}
+
+MapNames Course4_1::getMapAry() const
+{
+    return {"4_1_start.tmx", "4_1_2.tmx",  "4_1_3.tmx",  "4_1_4.tmx",   "4_1_5.tmx",  "4_1_6.tmx",
+            "4_1_7.tmx",     "4_1_8.tmx",  "4_1_9.tmx",  "4_1_10.tmx",  "4_1_11.tmx", "4_1_12.tmx",
+            "4_1_13.tmx",    "4_1_14.tmx", "4_1_15.tmx", "4_1_goal.tmx"};
 }
 
 void Course4_1::preSetupMaps(const MapNames& /*names*/)
@@ -119,10 +127,9 @@ void Course4_1::onCollectCollideSegments(const SegmentQuery& query, FoundSegment
 
 bool Course4_1::onCollideWithAnySegment(const CarOnMap& visit, SegmentInfo* segment, FoundSegments& handled)
 {
-    if (!stepTable_.isKindOf(segment))
+    if (!stepTable_.take(segment, handled))
         return false;
     stairs_.collideWithStepLine(visit.car, segment);
-    handled.push_back(segment);
     return true;
 }
 

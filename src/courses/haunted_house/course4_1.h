@@ -11,11 +11,12 @@ namespace kart {
 /// The haunted house: blocks that fade away, stairs, ghosts that cling to karts, and fog over it all.
 class Course4_1 : public Course<Course4_1, RidingBlockCourse> {
 public:
+    void onExit() override;
+    void update(float dt) override;
+
     std::string_view getStageIDForSave() const override { return "course4_1"; }
     MapNames getMapAry() const override;
     bool isInterVeneEnable() const override { return true; }
-
-    void update(float dt) override;
 
     // The backdrop and the fog
     void preSetupMaps(const MapNames& names) override;

@@ -34,8 +34,9 @@ void Transpalent::runCycle()
 
 void Transpalent::updateSegmentInfo()
 {
-    if (std::exchange(wasCollidable_, isCollidable()) != isCollidable())
+    if ((lastOpacity_ >= faintestSolid) != isCollidable())
         setEdgesEnabled(isCollidable());
+    lastOpacity_ = getOpacity();
 }
 
 } // namespace kart

@@ -17,7 +17,7 @@ private:
     void runCycle() override;
     void updateSegmentInfo() override;
 
-    bool wasCollidable_ = false;
+    std::uint8_t lastOpacity_ = 0;
 };
 
 } // namespace kart

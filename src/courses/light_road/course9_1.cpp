@@ -1,10 +1,12 @@
 #include "courses/light_road/course9_1.h"
 
+#include "courses/common/car_kinds.h"
 #include "courses/common/obstacle_builder.h"
 #include "race/obstacles/iron_ball2.h"
 #include "race/world/course_map.h"
 #include "race/world/map_objects.h"
 #include "toolkit/actions/shake.h"
+#include "toolkit/lists.h"
 
 #include <algorithm>
 
@@ -21,15 +23,6 @@ constexpr float shakeSeconds = 0.25F;
 constexpr float shakeStrength = 1.5F;
 
 } // namespace
-
-MapNames Course9_1::getMapAry() const
-{
-    return {"9_1_start.tmx", "9_1_2.tmx",    "9_1_3.tmx",  "9_1_4.tmx",  "9_1_5.tmx",
-            "9_1_6.tmx",     "9_1_7.tmx",    "9_1_8.tmx",  "9_1_9.tmx",  "9_1_9.tmx",
-            "9_1_9.tmx",     "9_1_9.tmx",    "9_1_10.tmx", "9_1_11.tmx", "9_1_11.tmx",
-            "9_1_12.tmx",    "9_1_11_2.tmx", "9_1_13.tmx", "9_1_14.tmx", "9_1_13.tmx",
-            "9_1_15.tmx",    "9_1_16.tmx",   "9_1_17.tmx", "9_1_18.tmx", "9_1_goal.tmx"};
-}
 
 void Course9_1::update(float dt)
 {
@@ -49,8 +42,24 @@ void Course9_1::applyStopRule()
 
 bool Course9_1::isCameraTargetOnStopMap() const
 {
-    const auto stopsIron = [](const CourseMap* map) { return map->getProperties().get("stopIron").asBool(); };
+    const auto stopsIron = [this](const CourseMap* map) { return contains(stopMaps_, map); };
     return getCameraTarget() && std::ranges::any_of(getCameraTarget()->currentMapAry, stopsIron);
+}
+
+MapNames Course9_1::getMapAry() const
+{
+    return {"9_1_start.tmx", "9_1_2.tmx",    "9_1_3.tmx",  "9_1_4.tmx",  "9_1_5.tmx",
+            "9_1_6.tmx",     "9_1_7.tmx",    "9_1_8.tmx",  "9_1_9.tmx",  "9_1_9.tmx",
+            "9_1_9.tmx",     "9_1_9.tmx",    "9_1_10.tmx", "9_1_11.tmx", "9_1_11.tmx",
+            "9_1_12.tmx",    "9_1_11_2.tmx", "9_1_13.tmx", "9_1_14.tmx", "9_1_13.tmx",
+            "9_1_15.tmx",    "9_1_16.tmx",   "9_1_17.tmx", "9_1_18.tmx", "9_1_goal.tmx"};
+}
+
+void Course9_1::postCreateAMap(CourseMap* map, std::size_t count)
+{
+    SpaceCourse::postCreateAMap(map, count);
+    if (map->getProperties().get("stopIron").asBool())
+        stopMaps_.push_back(map);
 }
 
 bool Course9_1::isCreateObstacle(const ObjectGroup* group, const MapObject* /*object*/) const
@@ -77,9 +86,9 @@ bool Course9_1::createAnObstacleByObjectGroup(const TileObject& object, SpriteBa
 
 bool Course9_1::isThroughCollisionCars(const CarNode* first, const CarNode* second) const
 {
-    if (dynamic_cast<const IronBall*>(first) && dynamic_cast<const IronBall*>(second))
+    if (isA<IronBall>(first) && isA<IronBall>(second))
         return true;
-    if (!dynamic_cast<const IronBall2*>(first))
+    if (!isA<IronBall2>(first))
         std::swap(first, second);
     const auto* ball = dynamic_cast<const IronBall2*>(first);
     return ball && (!ball->getIsStart() || (!ball->isFramein && !second->isFramein));

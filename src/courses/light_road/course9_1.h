@@ -17,6 +17,8 @@ public:
     std::string_view getStageIDForSave() const override { return "course9_1"; }
     MapNames getMapAry() const override;
 
+    void postCreateAMap(CourseMap* map, std::size_t count) override;
+
     bool isCreateObstacle(const engine::ObjectGroup* group, const engine::MapObject* object) const override;
     bool createAnObstacleByObjectGroup(const TileObject& object, engine::SpriteBatch* batch) override;
 
@@ -27,6 +29,8 @@ public:
 private:
     std::string_view getLiftedLayerName() const override { return "partition_near"; }
     bool isCameraTargetOnStopMap() const;
+
+    std::vector<const CourseMap*> stopMaps_;
 };
 
 } // namespace kart

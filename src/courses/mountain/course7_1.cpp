@@ -1,6 +1,7 @@
 #include "courses/mountain/course7_1.h"
 
 #include "courses/common/background_sprite.h"
+#include "courses/common/car_kinds.h"
 #include "courses/common/rock_builder.h"
 #include "race/world/course_map.h"
 #include "race/world/map_objects.h"
@@ -42,7 +43,7 @@ bool Course7_1::createAnObstacleByObjectGroup(const TileObject& object, SpriteBa
 
 bool Course7_1::isThroughCollisionCars(const CarNode* first, const CarNode* second) const
 {
-    return dynamic_cast<const Rock*>(first) && dynamic_cast<const Rock*>(second);
+    return isA<Rock>(first) && isA<Rock>(second);
 }
 
 void Course7_1::RockCrashDelegate_onCrash(Rock* rock)

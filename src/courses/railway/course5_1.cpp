@@ -1,6 +1,7 @@
 #include "courses/railway/course5_1.h"
 
 #include "courses/common/background_sprite.h"
+#include "courses/common/car_kinds.h"
 #include "courses/common/rock_builder.h"
 #include "engine/render/texture_cache.h"
 #include "race/karts/player.h"
@@ -21,12 +22,6 @@ constexpr std::string_view locomotiveName = "sl";
 constexpr std::string_view tenderName = "tender";
 /// The trains of any other group run with the race.
 constexpr std::string_view oncomingGroup = "sl1";
-
-template <class Kind>
-bool isA(const CarNode* car)
-{
-    return dynamic_cast<const Kind*>(car) != nullptr;
-}
 
 bool isRockOrTender(const CarNode* car)
 {
@@ -178,11 +173,10 @@ void Course5_1::onCollectCollideSegments(const SegmentQuery& query, FoundSegment
 
 bool Course5_1::onCollideWithAnySegment(const CarOnMap& visit, SegmentInfo* segment, FoundSegments& handled)
 {
-    if (!railSegmentTable_.isKindOf(segment))
+    if (!railSegmentTable_.take(segment, handled))
         return false;
     if (!visit.car->isAir)
         visit.car->tremble();
-    handled.push_back(segment);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "courses/space_station/electric_line.h"
 
-#include "engine/core/scheduler.h"
+#include "courses/common/race_schedule.h"
 #include "engine/particles/particle_batch.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/draw_node.h"
@@ -9,7 +9,6 @@
 #include "engine/scene/stage.h"
 #include "race/karts/car_node.h"
 #include "race/karts/placement.h"
-#include "race/race_world.h"
 #include "race/world/course_map.h"
 #include "race/world/map_heights.h"
 #include "race/world/map_objects.h"
@@ -91,7 +90,7 @@ void ElectricLine::drawWire()
 void ElectricLine::onEnter()
 {
     Node::onEnter();
-    world_.getSharedScheduler()->scheduleUpdate(*this);
+    scheduleWithRace(*this);
 }
 
 void ElectricLine::update(float dt)
@@ -107,8 +106,7 @@ void ElectricLine::update(float dt)
     const float way = dt * pace_.velocity * pace_.speed;
     if (way == 0)
         return;
-    walk_.advance(way);
-    const Point spark = map_.convertToWorldSpace(walk_.getPosition());
+    const Point spark = map_.convertToWorldSpace(walk_.getNextPoint(way));
     if (!Rect(0, 0, xs(widestScreen), winSize().height).contains(spark))
         return;
     for (CarNode* car : world_.getCarAry())

@@ -1,8 +1,7 @@
 #include "courses/space_station/fan.h"
 
+#include "courses/common/race_schedule.h"
 #include "engine/actions/actions.h"
-#include "engine/core/scheduler.h"
-#include "race/race_world.h"
 #include "race/world/map_objects.h"
 #include "toolkit/layout.h"
 
@@ -46,7 +45,7 @@ Sprite* Fan::addWind(float lift)
 void Fan::onEnter()
 {
     Sprite::onEnter();
-    RaceWorld::getInstance()->getSharedScheduler()->scheduleUpdate(*this);
+    scheduleWithRace(*this);
 }
 
 void Fan::update(float /*dt*/)

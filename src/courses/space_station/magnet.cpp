@@ -1,12 +1,11 @@
 #include "courses/space_station/magnet.h"
 
+#include "courses/common/race_schedule.h"
 #include "engine/actions/actions.h"
-#include "engine/core/scheduler.h"
 #include "engine/render/animate.h"
 #include "engine/render/animation_cache.h"
 #include "race/karts/car_node.h"
 #include "race/karts/placement.h"
-#include "race/race_world.h"
 #include "toolkit/p_scale_util.h"
 
 using namespace engine;
@@ -48,7 +47,7 @@ void Magnet::runMagnetAction()
 void Magnet::onEnter()
 {
     Sprite::onEnter();
-    RaceWorld::getInstance()->getSharedScheduler()->scheduleUpdate(*this);
+    scheduleWithRace(*this);
 }
 
 void Magnet::update(float dt)

@@ -12,13 +12,13 @@ SparkWalk::SparkWalk(std::vector<Point> linePoints, float startShare)
 {
     for (std::size_t index = 1; index < linePoints_.size(); ++index)
         length_ += distance(linePoints_[index - 1], linePoints_[index]);
-    advance(length_ * startShare);
+    getNextPoint(length_ * startShare);
 }
 
-void SparkWalk::advance(float way)
+Point SparkWalk::getNextPoint(float way)
 {
     if (length_ == 0)
-        return;
+        return sparkPosition_;
     // There and back again changes nothing.
     way = std::fmod(way, 2 * length_);
     while (way > 0) {
@@ -30,6 +30,7 @@ void SparkWalk::advance(float way)
         if (way > 0)
             takeNextLeg();
     }
+    return sparkPosition_;
 }
 
 void SparkWalk::takeNextLeg()

@@ -15,8 +15,8 @@ public:
 
     const std::vector<engine::Point>& getLinePoints() const { return linePoints_; }
     engine::Point getPosition() const { return sparkPosition_; }
-    /// Walks on, round as many corners and ends as that takes.
-    void advance(float way);
+    /// Walks on, round as many corners and ends as that takes, and answers where it arrives.
+    engine::Point getNextPoint(float way);
 
 private:
     void takeNextLeg();

@@ -2,16 +2,19 @@
 #include "drive/race_driver.h"
 #include "drive/race_setup.h"
 #include "race/karts/player.h"
+#include "race/obstacles/iron_ball2.h"
 #include "race/world/course_map.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kart {
 namespace {
 
 const drive::SessionOptions freshSave{.stage = {.assetDir = KARTWHEEL_ASSETS_DIR, .saveDir = ""}};
 
-TEST(RockCourses, TheRailwaysBackgroundHidesInTheMineAndIsBackAfterARetry)
+TEST(RealMaps, TheRailwaysBackgroundHidesInTheMineAndIsBackAfterARetry)
 {
     drive::Session session{freshSave, drive::straightToRace(5)};
     GameScene& race = drive::goToCountdown(session, ControllerType::Stick);
@@ -27,7 +30,7 @@ TEST(RockCourses, TheRailwaysBackgroundHidesInTheMineAndIsBackAfterARetry)
     EXPECT_TRUE(background->isVisible());
 }
 
-TEST(RockCourses, ARetryAmongTrainsAndFallingRocksBringsThemAllBack)
+TEST(RealMaps, ARetryAmongTrainsAndFallingRocksBringsThemAllBack)
 {
     for (const int course : {5, 7}) {
         SCOPED_TRACE(course);
@@ -43,6 +46,21 @@ TEST(RockCourses, ARetryAmongTrainsAndFallingRocksBringsThemAllBack)
         EXPECT_EQ(race.getObstacleCarAry().size(), obstacles);
         EXPECT_TRUE(again.finish().haveAllFinished());
     }
+}
+
+TEST(RealMaps, TheRoadOfLightCallsOffTheBallsThatHuntThePlayer)
+{
+    drive::Session session{freshSave, drive::straightToRace(9)};
+    GameScene& race = drive::goToCountdown(session, ControllerType::Stick);
+    const auto isAnyCalledOff = [&] {
+        return std::ranges::any_of(race.getObstacleCarAry(), [](const Obstacle* ball) {
+            return static_cast<const IronBall2*>(ball)->isStopIron;
+        });
+    };
+
+    for (drive::RaceDriver driver(session, race); !isAnyCalledOff() && !driver.isOver();)
+        driver.step();
+    EXPECT_TRUE(isAnyCalledOff());
 }
 
 } // namespace
