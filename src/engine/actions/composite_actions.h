@@ -64,7 +64,6 @@ private:
 class RepeatForever : public ActionOf<RepeatForever, Action> {
 public:
     explicit RepeatForever(IntervalAction* action) : action_(action) {}
-    IntervalAction* getInnerAction() const { return action_; }
 
     void start(Node* target) override;
     void step(float dt) override;
@@ -78,7 +77,6 @@ private:
 class Speed : public ActionOf<Speed, Action> {
 public:
     Speed(Action* action, float speed) : action_(action), speed_(speed) {}
-    Action* getInnerAction() const { return action_; }
     float getSpeed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed; }
 

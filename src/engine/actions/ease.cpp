@@ -34,14 +34,6 @@ Ease* easeOut(FiniteAction* action, float rate)
     return easeIn(action, 1 / rate);
 }
 
-Ease* easeInOut(FiniteAction* action, float rate)
-{
-    const auto curve = [](float t, float power) {
-        return t < 0.5F ? 0.5F * std::pow(2 * t, power) : 1 - 0.5F * std::pow(2 - 2 * t, power);
-    };
-    return Ease::create(action, curve, rate);
-}
-
 Ease* easeElasticOut(FiniteAction* action, float period)
 {
     const auto curve = [](float t, float wave) {

@@ -10,7 +10,6 @@ public:
     using Curve = float (*)(float progress, float parameter);
 
     Ease(FiniteAction* action, Curve curve, float parameter = 0);
-    FiniteAction* getInnerAction() const { return action_; }
 
     void start(Node* target) override;
     void update(float progress) override;
@@ -28,7 +27,6 @@ constexpr float defaultElasticPeriod = 0.3F;
 Ease* easeIn(FiniteAction* action, float rate);
 /// t^(1/rate)
 Ease* easeOut(FiniteAction* action, float rate);
-Ease* easeInOut(FiniteAction* action, float rate);
 Ease* easeElasticOut(FiniteAction* action, float period = defaultElasticPeriod);
 
 } // namespace engine

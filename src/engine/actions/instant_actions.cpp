@@ -16,7 +16,7 @@ void Hide::fire()
 
 void RemoveSelf::fire()
 {
-    getTarget()->removeFromParent(withCleanup_);
+    getTarget()->removeFromParent();
 }
 
 } // namespace engine

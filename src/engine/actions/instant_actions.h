@@ -16,13 +16,7 @@ class Hide : public ActionOf<Hide, InstantAction> {
 
 /// Takes the node from its parent.
 class RemoveSelf : public ActionOf<RemoveSelf, InstantAction> {
-public:
-    explicit RemoveSelf(bool withCleanup = true) : withCleanup_(withCleanup) {}
-
-private:
     void fire() override;
-
-    bool withCleanup_;
 };
 
 /// Calls a function. Whatever that captures must live as long as the action runs.

@@ -5,21 +5,6 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-Point scaleOf(const Node& node)
-{
-    return {node.getScaleX(), node.getScaleY()};
-}
-
-void setScaleBetween(Node& node, Point from, Point to, float progress)
-{
-    const Point scale = progress == 1 ? to : from + (to - from) * progress;
-    node.setScaleX(scale.x);
-    node.setScaleY(scale.y);
-}
-
-} // namespace
 
 void MoveBy::start(Node* target)
 {
@@ -46,32 +31,17 @@ void JumpBy::update(float progress)
     placeAt(getDelta() * progress + Point{0, height_ * 4 * hop * (1 - hop)});
 }
 
-void JumpTo::start(Node* target)
-{
-    JumpBy::start(target);
-    setDelta(end_ - target->getPosition());
-}
-
 void ScaleTo::start(Node* target)
 {
     IntervalAction::start(target);
-    start_ = scaleOf(*target);
+    start_ = {target->getScaleX(), target->getScaleY()};
 }
 
 void ScaleTo::update(float progress)
 {
-    setScaleBetween(*getTarget(), start_, end_, progress);
-}
-
-void ScaleBy::start(Node* target)
-{
-    IntervalAction::start(target);
-    start_ = scaleOf(*target);
-}
-
-void ScaleBy::update(float progress)
-{
-    setScaleBetween(*getTarget(), start_, {start_.x * factor_.x, start_.y * factor_.y}, progress);
+    const Point scale = progress == 1 ? end_ : start_ + (end_ - start_) * progress;
+    getTarget()->setScaleX(scale.x);
+    getTarget()->setScaleY(scale.y);
 }
 
 void RotateBy::start(Node* target)
@@ -81,22 +51,6 @@ void RotateBy::start(Node* target)
 }
 
 void RotateBy::update(float progress)
-{
-    getTarget()->setRotation(start_ + turn_ * progress);
-}
-
-void RotateTo::start(Node* target)
-{
-    IntervalAction::start(target);
-    start_ = std::fmod(target->getRotation(), 360.0F);
-    turn_ = end_ - start_;
-    if (turn_ > 180)
-        turn_ -= 360;
-    if (turn_ < -180)
-        turn_ += 360;
-}
-
-void RotateTo::update(float progress)
 {
     getTarget()->setRotation(start_ + turn_ * progress);
 }

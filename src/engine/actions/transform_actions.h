@@ -56,23 +56,6 @@ private:
     int jumps_;
 };
 
-class JumpTo : public ActionOf<JumpTo, JumpBy> {
-public:
-    JumpTo(float duration, Point end, float height, int jumps)
-        : ActionOf(duration, Point{}, height, jumps), end_(end)
-    {
-    }
-    static JumpTo* create(float duration, Point end, float height, int jumps)
-    {
-        return make<JumpTo>(duration, end, height, jumps);
-    }
-
-    void start(Node* target) override;
-
-private:
-    Point end_;
-};
-
 class ScaleTo : public ActionOf<ScaleTo, IntervalAction> {
 public:
     ScaleTo(float duration, float scale) : ScaleTo(duration, scale, scale) {}
@@ -86,26 +69,10 @@ private:
     Point end_;
 };
 
-/// Multiplies the scale that the node has at the start.
-class ScaleBy : public ActionOf<ScaleBy, IntervalAction> {
-public:
-    ScaleBy(float duration, float factor) : ScaleBy(duration, factor, factor) {}
-    ScaleBy(float duration, float factorX, float factorY) : ActionOf(duration), factor_{factorX, factorY} {}
-    ScaleBy* reverse() const { return create(getDuration(), 1 / factor_.x, 1 / factor_.y); }
-
-    void start(Node* target) override;
-    void update(float progress) override;
-
-private:
-    Point start_;
-    Point factor_;
-};
-
 /// Turns clockwise by an angle in degrees.
 class RotateBy : public ActionOf<RotateBy, IntervalAction> {
 public:
     RotateBy(float duration, float degrees) : ActionOf(duration), turn_(degrees) {}
-    RotateBy* reverse() const { return create(getDuration(), -turn_); }
 
     void start(Node* target) override;
     void update(float progress) override;
@@ -113,20 +80,6 @@ public:
 private:
     float start_ = 0;
     float turn_;
-};
-
-/// Turns to an angle in degrees, the shorter way round.
-class RotateTo : public ActionOf<RotateTo, IntervalAction> {
-public:
-    RotateTo(float duration, float degrees) : ActionOf(duration), end_(degrees) {}
-
-    void start(Node* target) override;
-    void update(float progress) override;
-
-private:
-    float start_ = 0;
-    float turn_ = 0;
-    float end_;
 };
 
 } // namespace engine

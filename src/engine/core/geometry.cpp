@@ -55,12 +55,6 @@ std::optional<LineCrossing> intersectLines(Point a, Point b, Point c, Point d)
     return LineCrossing{cross(second, a - c) / denominator, cross(first, a - c) / denominator};
 }
 
-bool segmentsIntersect(Point a, Point b, Point c, Point d)
-{
-    const auto crossing = intersectLines(a, b, c, d);
-    return crossing && crossing->s >= 0 && crossing->s <= 1 && crossing->t >= 0 && crossing->t <= 1;
-}
-
 Point intersectionPoint(Point a, Point b, Point c, Point d)
 {
     const auto crossing = intersectLines(a, b, c, d);

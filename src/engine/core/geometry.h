@@ -113,7 +113,6 @@ struct LineCrossing {
 
 /// Nothing when the lines are parallel, or when one of them has no length.
 std::optional<LineCrossing> intersectLines(Point a, Point b, Point c, Point d);
-bool segmentsIntersect(Point a, Point b, Point c, Point d);
 /// Where the infinite lines meet, or (0, 0) when they do not.
 Point intersectionPoint(Point a, Point b, Point c, Point d);
 

@@ -106,11 +106,6 @@ Schedulable::~Schedulable()
     unscheduleAll();
 }
 
-bool Schedulable::isScheduled(std::string_view name) const
-{
-    return findCall(name) != nullptr;
-}
-
 void Schedulable::unschedule(std::string_view name)
 {
     if (ScheduledCall* call = findCall(name))

@@ -49,7 +49,6 @@ public:
     /// The per-frame step, once scheduled.
     virtual void update(float /*dt*/) {}
 
-    bool isScheduled(std::string_view name) const;
     void unschedule(std::string_view name);
     void unscheduleUpdate();
     /// The timers and the per-frame update.

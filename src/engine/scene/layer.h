@@ -24,7 +24,6 @@ public:
     TouchMode getTouchMode() const { return touchMode_; }
     void setTouchMode(TouchMode mode) { touchMode_ = mode; }
 
-    bool isBackKeyEnabled() const { return backKeyEnabled_; }
     void setBackKeyEnabled(bool enabled);
 
     virtual void onTouchesBegan(Touches /*touches*/) {}

@@ -46,7 +46,6 @@ public:
     Point getAnchorPointInPoints() const;
     /// When ignored, the position names the content's corner; the anchor is still the pivot.
     void ignoreAnchorPointForPosition(bool ignore);
-    bool isAnchorPointIgnoredForPosition() const { return ignoresAnchor_; }
 
     virtual Size getContentSize() const { return contentSize_; }
     virtual void setContentSize(Size size);
@@ -121,7 +120,6 @@ public:
     void addChild(Node* child, int zOrder, int tag);
     /// With `withCleanup`, the actions and schedules of the child's whole subtree end.
     void removeChild(Node* child, bool withCleanup = true);
-    void removeChildByTag(int tag, bool withCleanup = true);
     void removeAllChildren(bool withCleanup = true);
     void removeFromParent(bool withCleanup = true);
 
@@ -130,7 +128,6 @@ public:
     bool isRunning() const { return running_; }
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
-    virtual void onExitTransitionDidStart();
     virtual void onExit();
     /// Ends the actions and schedules of this node and its subtree.
     virtual void cleanup();
@@ -170,6 +167,7 @@ private:
     friend class ActionManager;
     friend class ClippingNode;
 
+    void leaveStage();
     void insertInOrder(Ref<Node> child);
     template <class Visitor>
     void forEachChildSafely(Visitor visitor);
@@ -198,6 +196,7 @@ private:
     int zOrder_ = 0;
     int tag_ = noTag;
     bool running_ = false;
+    bool leaving_ = false;
     bool transitionFinished_ = false;
 
     Ref<Scheduler> scheduler_;

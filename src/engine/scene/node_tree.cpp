@@ -87,10 +87,7 @@ void Node::removeChild(Node* child, bool withCleanup)
         return;
     // Pooled, because the caller is often the child itself, in the middle of one of its own functions.
     releasePool::add(child);
-    if (child->running_) {
-        child->onExitTransitionDidStart();
-        child->onExit();
-    }
+    child->leaveStage();
     if (withCleanup)
         child->cleanup();
     if (child->parent_ != this)
@@ -98,11 +95,6 @@ void Node::removeChild(Node* child, bool withCleanup)
     child->parent_ = nullptr;
     std::erase(children_, child);
     onChildRemoved(child);
-}
-
-void Node::removeChildByTag(int tag, bool withCleanup)
-{
-    removeChild(getChildByTag(tag), withCleanup);
 }
 
 void Node::removeAllChildren(bool withCleanup)
@@ -135,20 +127,21 @@ void Node::onEnterTransitionDidFinish()
     });
 }
 
-void Node::onExitTransitionDidStart()
-{
-    forEachChildSafely([](Node& child) { child.onExitTransitionDidStart(); });
-}
-
 void Node::onExit()
 {
     pause();
     running_ = false;
     transitionFinished_ = false;
-    forEachChildSafely([](Node& child) {
-        if (child.running_)
-            child.onExit();
-    });
+    forEachChildSafely([](Node& child) { child.leaveStage(); });
+}
+
+// An override of `onExit` may remove its own node before it has called its base.
+void Node::leaveStage()
+{
+    if (!running_ || std::exchange(leaving_, true))
+        return;
+    onExit();
+    leaving_ = false;
 }
 
 void Node::cleanup()

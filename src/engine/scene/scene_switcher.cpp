@@ -46,8 +46,6 @@ void SceneSwitcher::beginChange()
     fadeStarted_ = false;
 
     const bool fades = fadeSeconds_ > 0;
-    if (leaving_)
-        leaving_->onExitTransitionDidStart();
     if (!fades)
         takeOff(std::exchange(leaving_, nullptr));
     running_->onEnter();
@@ -66,8 +64,6 @@ void SceneSwitcher::clear()
 {
     input_.setEnabled(false);
     takeOff(std::exchange(leaving_, nullptr));
-    if (running_)
-        running_->onExitTransitionDidStart();
     takeOff(running_);
     running_ = nullptr;
     requested_ = nullptr;

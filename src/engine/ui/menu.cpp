@@ -81,8 +81,8 @@ void Menu::onTouchEnded(const Touch& /*touch*/)
 {
     const Ref<MenuItem> item = selected_;
     stopTracking();
-    // Another finger may have opened a dialog over this menu meanwhile.
-    if (item && reacts())
+    // Another finger may have opened a dialog over this menu meanwhile, or taken the item away.
+    if (item && reacts() && item->isVisible() && item->getParent() == this)
         item->activate();
 }
 

@@ -42,7 +42,6 @@ public:
 
     Node* getNormalImage() const { return normal_; }
     Node* getSelectedImage() const { return selected_; }
-    Node* getDisabledImage() const { return disabled_; }
     /// These three do nothing when given the current normal picture.
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);

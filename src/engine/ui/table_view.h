@@ -50,7 +50,6 @@ public:
 
     /// Replaces all cells and scrolls to the first.
     void reloadData();
-    std::size_t getCellCount() const { return cells_.size(); }
     /// Null when there is none.
     TableViewCell* cellAtIndex(std::size_t index) const;
     /// The cell under a point of the world, or null.

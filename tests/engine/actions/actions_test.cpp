@@ -28,7 +28,7 @@ TEST_F(Actions, TheFirstStepUsesNoTimeAndAnEaseOutIsARoot)
 
 TEST_F(Actions, ATweenEndsExactlyOnItsValueThroughAnyEase)
 {
-    for (Ease* ease : {easeIn(recorded(1, 0.3F, 0.1F), 3), easeInOut(recorded(1, 7, 0.1F), 2),
+    for (Ease* ease : {easeIn(recorded(1, 0.3F, 0.1F), 3), easeOut(recorded(1, 7, 0.1F), 2),
                        easeElasticOut(recorded(1, 1e6F, 0.1F))}) {
         ease->start(node);
         while (!ease->isDone())

@@ -18,7 +18,6 @@ TEST(Geometry, LinesMeetBeyondTheirEndsAndFailOnlyWhenParallel)
     ASSERT_TRUE(crossing);
     EXPECT_FLOAT_EQ(crossing->s, 4);
     EXPECT_FLOAT_EQ(crossing->t, -0.5F);
-    EXPECT_FALSE(segmentsIntersect({0, 0}, {1, 0}, {4, 1}, {4, 3}));
     EXPECT_EQ(intersectionPoint({0, 0}, {1, 0}, {4, 1}, {4, 3}), (Point{4, 0}));
 
     EXPECT_FALSE(intersectLines({1, 1}, {2, 2}, {5, 1}, {7, 3}));

@@ -41,7 +41,6 @@ TEST_F(Scheduling, ATimerWaitsItsDelayThenRepeatsAtItsInterval)
     for (; frame < 30; ++frame)
         step(1, 0.25F);
     EXPECT_THAT(frames, ElementsAre(2, 6, 10));
-    EXPECT_FALSE(scene().isScheduled("count"));
 }
 
 TEST_F(Scheduling, AOneShotCanScheduleItselfAgain)

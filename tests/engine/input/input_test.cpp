@@ -85,6 +85,7 @@ TEST_F(Fingers, TheTopmostMenuThatReactsKeepsTheFinger)
 TEST_F(Fingers, AnInterruptedPressIsNoClickAndLeavesTheMenuWorking)
 {
     Menu* menu = addMenu('x');
+    Node* item = menu->getChildren().front();
     const std::function<void()> interruptions[] = {
         [&] {
             input().fingerMoved(1, {300, 300});
@@ -92,6 +93,8 @@ TEST_F(Fingers, AnInterruptedPressIsNoClickAndLeavesTheMenuWorking)
         [&] { input().cancelFinger(1); },
         [&] { menu->setEnabled(false); },
         [&] { menu->setTouchEnabled(false); },
+        [&] { item->setVisible(false); },
+        [&] { item->removeFromParent(); },
     };
     for (const auto& interrupt : interruptions) {
         clicks.clear();
@@ -102,6 +105,8 @@ TEST_F(Fingers, AnInterruptedPressIsNoClickAndLeavesTheMenuWorking)
 
         menu->setEnabled(true);
         menu->setTouchEnabled(true);
+        menu->addChild(item);
+        item->setVisible(true);
         tap(button);
         EXPECT_EQ(clicks, "x");
     }

@@ -117,6 +117,26 @@ TEST_F(Nodes, ACallbackMayRemoveItsOwnParentAndNothingLeaks)
     EXPECT_EQ(Object::liveCount(), before);
 }
 
+TEST_F(Nodes, ANodeThatRemovesItselfAsItLeavesLeavesOnce)
+{
+    struct Deserter : Diarist {
+        using Diarist::Diarist;
+
+        void onExit() override
+        {
+            removeFromParent();
+            Diarist::onExit();
+        }
+    };
+
+    std::vector<std::string> journal;
+    Node* parent = show(Node::create());
+    parent->addChild(make<Deserter>("child", journal));
+    parent->removeFromParent();
+    EXPECT_THAT(journal, ElementsAre("child enters", "child arrived", "child leaves"));
+    EXPECT_TRUE(parent->getChildren().empty());
+}
+
 TEST_F(Nodes, AFadeTellsTheNewSceneLastAndEndingTheStageTakesItOff)
 {
     std::vector<std::string> journal;
