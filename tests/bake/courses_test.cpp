@@ -87,6 +87,7 @@ TEST(CourseBaker, RefusesAFaultyPlanAndNamesItsLine)
         {"pit 20..30 +jump", ":11:", "cannot jump as far"},
         {"block 20..30 4..6", ":11:", "gorilla runs into the block of line 12"},
         {"block 20..30 4..6 height=2 +jump", ":11:", "runs into the block"},
+        {"block 20..30 0..1\nblock 30..34 0..1 height=2", ":13:", "touches the block of line 12"},
         {"step 20", ":11:", "runs into the step"},
         {"block 20..30 2..8 +jump\ntiles item plain 29:7", ":13:", "no kart could take the coin"},
     };

@@ -54,17 +54,12 @@ Terrains joinTerrains(const Plan& plan)
     return terrains;
 }
 
-Span joined(Span one, Span other)
-{
-    return {std::min(one.from, other.from), std::max(one.to, other.to)};
-}
-
 Span rowsInView(const Terrain& terrain)
 {
     Span rows = {0, 0};
     for (const Stretch& stretch : terrain.stretches()) {
         for (const Section& road : {stretch.first, stretch.last})
-            rows = joined(rows, {road.lanes.from + road.base, road.lanes.to + road.level()});
+            rows = rows.joined({road.lanes.from + road.base, road.lanes.to + road.level()});
     }
     for (const Feature& block : terrain.blocks())
         rows.to = std::max(rows.to, block.lanes.to + block.road.level() + block.height);
@@ -90,7 +85,7 @@ Span visibleRows(const Plan& plan, const Terrains& terrains, size_t map)
         const size_t left = plan.chain[link - 1];
         const size_t right = plan.chain[link];
         if (left == map || right == map)
-            rows = joined(rows, rowsInView(*terrains[left == map ? right : left]));
+            rows = rows.joined(rowsInView(*terrains[left == map ? right : left]));
     }
     return rows;
 }

@@ -40,7 +40,8 @@ CourseSources gatherSources(const Path& folder, const std::vector<Picture>& game
     // Only those that the plan may mean, so that a change to any other does not bake the course again.
     const std::string text = sources.texts[0].text + sources.texts[1].text;
     for (const Picture& picture : gamePictures) {
-        if (text.find(nameOf(picture)) != std::string::npos && sources.pictures.emplace(nameOf(picture), picture).second)
+        if (text.find(nameOf(picture)) != std::string::npos &&
+            sources.pictures.emplace(nameOf(picture), picture).second)
             sources.bakedElsewhere.insert(picture.name);
     }
     return sources;
@@ -61,7 +62,8 @@ void bakeCourse(const CourseSources& sources, Outputs& outputs)
 {
     const Course course = buildCourse(readPlan(sources.texts), sources.pictures);
     for (const BakedMap& map : course.maps)
-        outputs.write(imageFolder / (course.prefix + '_' + map.name + ".tmx"), toTmx(map.tiles, course.tilesets));
+        outputs.write(imageFolder / (course.prefix + '_' + map.name + ".tmx"),
+                      toTmx(map.tiles, course.tilesets));
 
     std::set<std::string> written = sources.bakedElsewhere;
     for (const Tileset& tileset : course.tilesets) {
@@ -84,7 +86,8 @@ void addCourseJobs(Jobs& jobs, const Path& contentFolder)
         if (!exists(folder / planFile))
             continue;
         const CourseSources sources = gatherSources(folder, gamePictures);
-        jobs.push_back({folder / planFile, filesOf(sources), [sources](Outputs& outputs) { bakeCourse(sources, outputs); }});
+        jobs.push_back({folder / planFile, filesOf(sources),
+                        [sources](Outputs& outputs) { bakeCourse(sources, outputs); }});
     }
 }
 

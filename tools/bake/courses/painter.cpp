@@ -122,7 +122,8 @@ void Painter::cutInto(TiledMap& map)
                 if (cell.empty())
                     continue;
                 const bool hasProperties = !ofFullTiles.empty() && Canvas::isOpaque(cell);
-                map.layer(name).rows[row][column] = store_.paintedTile(cell, hasProperties ? ofFullTiles : Properties());
+                map.layer(name).rows[row][column] =
+                    store_.paintedTile(cell, hasProperties ? ofFullTiles : Properties());
             }
         }
     }

@@ -46,6 +46,7 @@ private:
     void paintLand();
     void paintVerge(Canvas& canvas, const Polyline& line, Side side, const Statement& verge);
     void paintRoad(Stretches stretches);
+    void paintEdges(Stretches stretches);
     void paintNearFaces(Stretches stretches);
     void paintPit(const Feature& pit);
     void outlinePit(const Feature& pit);

@@ -65,6 +65,17 @@ void Painter::paintRoad(Stretches stretches)
     }
     for (auto stretch = stretches.rbegin(); stretch != stretches.rend(); ++stretch)
         paintTop(*stretch);
+    paintEdges(stretches);
+    ground.unclip();
+
+    for (const Feature& pit : pits)
+        outlinePit(pit);
+}
+
+/// The kerbs and outlines along both sides, and the drop at the end.
+void Painter::paintEdges(Stretches stretches)
+{
+    Canvas& ground = layer(groundLayer);
     for (const Side side : bothSides) {
         for (const Statement& kerb : plan_.all("kerb")) {
             if (concerns(kerb, side))
@@ -76,10 +87,6 @@ void Painter::paintRoad(Stretches stretches)
     const Point nearEnd = edge(stretches, Side::Near, true).back();
     ground.fill(bandAlong(farEnd, nearEnd, {0, dropShadow}), shade);
     ground.stroke({farEnd, nearEnd}, ink, inkWidth);
-    ground.unclip();
-
-    for (const Feature& pit : pits)
-        outlinePit(pit);
 }
 
 void Painter::paintNearFaces(Stretches stretches)

@@ -1,9 +1,9 @@
 #include "bake/courses/map_steps.h"
+#include "bake/courses/scatter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
-#include <random>
 #include <set>
 
 namespace bake {
@@ -46,37 +46,10 @@ public:
             addProp(statement, statement.words.front(), terrain_.project(place), heightAt(place));
     }
 
-    void scatter(const Statement& statement)
+    void addScatter(const Statement& statement)
     {
-        // The same plan always gives the same scenery, and no two maps or lines give the same.
-        const std::string name =
-            fmt::format("{} {}", terrain_.plan().name(), fmt::join(statement.words, " "));
-        std::seed_seq seed(name.begin(), name.end());
-        std::mt19937 random(seed);
-        const auto share = [&] { return static_cast<double>(random() % 1000) / 1000; };
-
-        const double every = statement.option("every", 8);
-        if (every < 1)
-            statement.fail("every= must be at least 1");
-        const Span away = statement.span(1);
-        const bool isRow = statement.has("row");
-        std::vector<std::string> pictures(statement.words.begin() + 2, statement.words.end());
-        if (isRow)
-            std::ranges::shuffle(pictures, random);
-        size_t placed = 0;
-        for (const Side side : bothSides) {
-            for (double slot = 0; concerns(statement, side) && slot + every / 2 < map_.columns;
-                 slot += every) {
-                const double column = slot + every * (isRow ? 0.5 : 0.15 + 0.7 * share());
-                const double distance = std::lerp(away.from, away.to, share());
-                const std::string& picture = pictures[(isRow ? placed++ : random()) % pictures.size()];
-                const Point edge = {column, edgeAt(side, statement.has("straight") ? 0 : column).y};
-                const Point spot = edge.raised(side == Side::Far ? distance : -distance);
-                if (terrain_.plan().columnsOf(statement).holds(column) && (isRow || !isTakenByProp(spot)) &&
-                    (side == Side::Near || !isBehindRaisedRoad(spot)))
-                    addProp(statement, picture, spot, 0);
-            }
-        }
+        for (const auto& [picture, spot] : scatter(terrain_, store_, statement))
+            addProp(statement, picture, spot, 0);
     }
 
     void addObjects(const Statement& statement)
@@ -173,49 +146,6 @@ private:
         return terrain_.levelAt(place.x, place.lane) - terrain_.sectionAt(place.x).base;
     }
 
-    /// Whether something scattered there would crowd a prop that was placed by hand.
-    bool isTakenByProp(Point spot) const
-    {
-        constexpr double elbowRoom = 1.5;
-        for (const Statement& prop : terrain_.plan().all("prop")) {
-            const double halfWidth = 0.5 * store_.artwork(prop.words.front(), prop).width / tileSide;
-            for (const Place& place : prop.places(1)) {
-                const Point foot = terrain_.project(place);
-                if (std::abs(foot.x - spot.x) < halfWidth + elbowRoom && std::abs(foot.y - spot.y) < elbowRoom)
-                    return true;
-            }
-        }
-        return false;
-    }
-
-    /// The road is flat scenery and cannot hide a prop, which would seem to stand on it.
-    bool isBehindRaisedRoad(Point spot) const
-    {
-        return std::ranges::any_of(terrain_.stretches(), [&](const Stretch& stretch) {
-            const auto& [along, first, last] = stretch;
-            const Point left = terrain_.project(along.from, first.lanes.to, first.level());
-            const Point right = terrain_.project(along.to, last.lanes.to, last.level());
-            return last.height > 0 && spot.y < right.y &&
-                   Span{left.x, right.x}.grown(last.height).holds(spot.x);
-        });
-    }
-
-    /// Where the foot of the road's edge crosses a column.
-    Point edgeAt(Side side, double column) const
-    {
-        Point previous;
-        for (const auto& [along, first, last] : terrain_.stretches()) {
-            for (const Point point : {terrain_.project(along.from, first.edge(side), first.base),
-                                      terrain_.project(along.to, last.edge(side), last.base)}) {
-                if (point.x > column)
-                    return {column,
-                            std::lerp(previous.y, point.y, (column - previous.x) / (point.x - previous.x))};
-                previous = point;
-            }
-        }
-        return previous;
-    }
-
     MapObject& addPicture(const std::string& group, const Statement& statement, const std::string& picture,
                           Point spot)
     {
@@ -266,7 +196,7 @@ void addPlacements(const Terrain& terrain, TileStore& store, TiledMap& map)
     using Action = void (Placer::*)(const Statement&);
     static const std::map<std::string, Action> placing = {{"tiles", &Placer::addTiles},
                                                           {"prop", &Placer::addProps},
-                                                          {"scatter", &Placer::scatter},
+                                                          {"scatter", &Placer::addScatter},
                                                           {"object", &Placer::addObjects},
                                                           {"point", &Placer::addPoints},
                                                           {"polyline", &Placer::addPolyline},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace bake {
@@ -12,6 +13,7 @@ namespace {
 constexpr int stripColumns = 124;
 constexpr int stripsPerPage = 3;
 constexpr double chainScale = 0.5;
+constexpr double fullTurn = 2 * std::numbers::pi;
 
 struct LineColour {
     std::string_view group;
@@ -56,7 +58,8 @@ class Page {
 public:
     Page(const Course& course, bool showsRules, int columns, double rows, double scale)
         : course_(course), showsRules_(showsRules), columns_(columns),
-          surface_(makeSurface(static_cast<int>(columns * tileSide * scale), static_cast<int>(rows * tileSide * scale))),
+          surface_(makeSurface(static_cast<int>(columns * tileSide * scale),
+                               static_cast<int>(rows * tileSide * scale))),
           context_(cairo_create(surface_.get()))
     {
         cairo_paint(cairo());
@@ -117,7 +120,8 @@ private:
         const int first = firstColumn * tileSide / image.width() * image.width();
         for (int left = first; left < (firstColumn + columns_) * tileSide; left += image.width()) {
             cairo_set_source_surface(cairo(), surfaceOf(image), left, -row * tileSide - image.height());
-            cairo_pattern_set_extend(cairo_get_source(cairo()), repeatsUpward ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+            cairo_pattern_set_extend(cairo_get_source(cairo()),
+                                     repeatsUpward ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
             cairo_rectangle(cairo(), left, 0, image.width(), -1000 * tileSide);
             cairo_fill(cairo());
         }
@@ -135,7 +139,8 @@ private:
                     if (!tile)
                         continue;
                     const Tileset& set = course_.tilesets[tile.tileset];
-                    const Point corner = {left + column + 1.0 * set.offsetX / tileSide, row - 1.0 * set.offsetY / tileSide};
+                    const Point corner = {left + column + 1.0 * set.offsetX / tileSide,
+                                          row - 1.0 * set.offsetY / tileSide};
                     sprites.push_back({tile, corner, depth});
                 }
             }
@@ -148,7 +153,8 @@ private:
         const Tileset& set = course_.tilesets[tile.tileset];
         const double left = std::round(sprite.corner.x * tileSide);
         const double top = std::round(-sprite.corner.y * tileSide) - set.tileHeight;
-        cairo_set_source_surface(cairo(), surfaceOf(set.image->pixels), left - tile.index % set.columns() * set.tileWidth,
+        cairo_set_source_surface(cairo(), surfaceOf(set.image->pixels),
+                                 left - tile.index % set.columns() * set.tileWidth,
                                  top - tile.index / set.columns() * set.tileHeight);
         cairo_pattern_set_filter(cairo_get_source(cairo()), CAIRO_FILTER_BILINEAR);
         cairo_rectangle(cairo(), left, top, set.tileWidth, set.tileHeight);
@@ -162,16 +168,17 @@ private:
         cairo_move_to(cairo(), 0, -(map.visibleRows.from + 1) * tileSide);
         cairo_show_text(cairo(), ("| " + map.name).c_str());
         cairo_new_path(cairo());
-        for (const ObjectGroup& group : map.tiles.groups) {
-            if (showsRules_)
-                drawLines(group);
-        }
+        if (!showsRules_)
+            return;
+        for (const ObjectGroup& group : map.tiles.groups)
+            drawLines(group);
     }
 
     void drawLines(const ObjectGroup& group)
     {
-        const LineColour* colour = std::ranges::find_if(
-            lineColours, [&](const LineColour& entry) { return group.name.find(entry.group) != std::string::npos; });
+        const LineColour* colour = std::ranges::find_if(lineColours, [&](const LineColour& entry) {
+            return group.name.find(entry.group) != std::string::npos;
+        });
         cairo_set_source_rgb(cairo(), colour->red, colour->green, colour->blue);
         cairo_set_line_width(cairo(), 4);
         const bool isRoute = group.name.starts_with("navi");
@@ -181,7 +188,8 @@ private:
             for (const Point& point : object.points)
                 cairo_line_to(cairo(), point.x * tileSide, -point.y * tileSide);
             if (object.points.empty() && !object.tile)
-                cairo_arc(cairo(), (object.position.x + 0.5) * tileSide, -(object.position.y + 0.5) * tileSide, 5, 0, 7);
+                cairo_arc(cairo(), (object.position.x + 0.5) * tileSide,
+                          -(object.position.y + 0.5) * tileSide, 5, 0, fullTurn);
         }
         cairo_stroke(cairo());
     }
@@ -204,7 +212,7 @@ std::vector<Span> stripRows(const Course& course)
         const int end = column + course.maps[index].tiles.columns;
         strips.resize((end - 1) / stripColumns + 1, rows);
         Span& shared = strips[column / stripColumns];
-        shared = {std::min(shared.from, rows.from), std::max(shared.to, rows.to)};
+        shared = shared.joined(rows);
         column = end;
     }
     return strips;

@@ -73,11 +73,12 @@ std::vector<Place> Statement::places(size_t firstWord) const
         const Span along = toRange(parts[0]);
         const Span across = toRange(parts[1]);
         const double lift = parts.size() == 3 ? toNumber(parts[2]) : 0;
-        const int count = run.size() > 1 ? static_cast<int>(toNumber(run[1])) : defaultRunCount(along, across);
+        const int count =
+            run.size() > 1 ? static_cast<int>(toNumber(run[1])) : defaultRunCount(along, across);
         for (int step = 0; step < count; ++step) {
             const double gaps = std::max(count - 1, 1);
-            all.push_back(
-                {along.from + along.length() * step / gaps, across.from + across.length() * step / gaps, lift});
+            all.push_back({along.from + along.length() * step / gaps,
+                           across.from + across.length() * step / gaps, lift});
         }
     }
     return all;

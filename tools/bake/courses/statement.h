@@ -2,6 +2,7 @@
 
 #include "bake/core/files.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct Span {
     double middle() const { return (from + to) / 2; }
     bool holds(double value) const { return from <= value && value < to; }
     Span grown(double margin) const { return {from - margin, to + margin}; }
+    Span joined(Span other) const { return {std::min(from, other.from), std::max(to, other.to)}; }
 };
 
 /// A spot in road coordinates, in tiles: along the road, across it and above it. Written "20:4".

@@ -41,7 +41,7 @@ Terrain::Terrain(const MapPlan& plan, double entryWidth, double entryHeight)
 {
     readEdges();
     readLevels();
-    blocks_ = readFeatures("block");
+    readBlocks();
     pits_ = readFeatures("pit");
     cutIntoStretches();
 }
@@ -95,7 +95,8 @@ bool Terrain::hasRail(Side side, double x) const
 
 const Feature* Terrain::blockAt(double x, double lane) const
 {
-    const auto found = std::ranges::find_if(blocks_, [=](const Feature& block) { return block.holds(x, lane); });
+    const auto found =
+        std::ranges::find_if(blocks_, [=](const Feature& block) { return block.holds(x, lane); });
     return found == blocks_.end() ? nullptr : &*found;
 }
 

@@ -123,6 +123,7 @@ private:
     void readLevels();
     void readStairs(const Statement& stairs);
     std::vector<Feature> readFeatures(std::string_view verb) const;
+    void readBlocks();
     void cutIntoStretches();
 
     const MapPlan* plan_;

@@ -12,6 +12,13 @@ constexpr double narrowestRoad = 2;
 /// A kart is longer than a ramp of one step, and would never be wholly on it.
 constexpr int lowestRamp = 2;
 
+/// Meeting at a corner counts too.
+bool areTouching(const Area& one, const Area& other)
+{
+    const auto meet = [](Span a, Span b) { return a.from <= b.to && b.from <= a.to; };
+    return meet(one.along, other.along) && meet(one.lanes, other.lanes);
+}
+
 } // namespace
 
 Span Terrain::lanesOf(const Statement& statement, size_t word, double x) const
@@ -125,7 +132,6 @@ std::vector<Feature> Terrain::readFeatures(std::string_view verb) const
     for (const Statement& statement : plan_->all(verb)) {
         const Area area = areaOf(statement, 0);
         const Section road = sectionAt(area.along.from);
-        const int height = verb == "block" ? static_cast<int>(statement.option("height", 1)) : 0;
         requireInMap(statement, area);
         for (const double bound : {area.along.from, area.along.to, area.lanes.from, area.lanes.to}) {
             if (bound != std::floor(bound))
@@ -136,11 +142,24 @@ std::vector<Feature> Terrain::readFeatures(std::string_view verb) const
         if (area.lanes.from < road.lanes.from || area.lanes.to > road.lanes.to)
             statement.fail(
                 fmt::format("the road has only lanes {:g}..{:g} here", road.lanes.from, road.lanes.to));
-        if (verb == "block" && (height < 1 || road.height + height > maxHeight))
-            statement.fail(fmt::format("a block's top must lie within 1..{} steps", maxHeight));
-        features.push_back({area, statement, road, height});
+        features.push_back({area, statement, road});
     }
     return features;
+}
+
+void Terrain::readBlocks()
+{
+    for (Feature& block : readFeatures("block")) {
+        block.height = static_cast<int>(block.source.option("height", 1));
+        if (block.height < 1 || block.road.height + block.height > maxHeight)
+            block.source.fail(fmt::format("a block's top must lie within 1..{} steps", maxHeight));
+        // Each block has walls and edges all round, which would stop or drop a kart in the middle of a top.
+        for (const Feature& other : blocks_) {
+            if (areTouching(block, other))
+                block.source.fail(fmt::format("this touches the block of line {}", other.source.line));
+        }
+        blocks_.push_back(std::move(block));
+    }
 }
 
 } // namespace bake

@@ -20,7 +20,8 @@ ObjectGroup& TiledMap::group(const std::string& name)
 
 void TiledMap::addPolyline(const std::string& groupName, const Polyline& points, const Properties& settings)
 {
-    group(groupName).objects.push_back({.position = points.front(), .points = points, .properties = settings});
+    group(groupName).objects.push_back(
+        {.position = points.front(), .points = points, .properties = settings});
 }
 
 Tile TiledMap::tileAt(const std::string& layerName, int column, int row) const

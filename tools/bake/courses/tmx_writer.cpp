@@ -95,9 +95,10 @@ private:
 
     void writeTileset(const Tileset& tileset, int firstGid)
     {
-        line(R"(<tileset firstgid="{}" name="{}" tilewidth="{}" tileheight="{}" tilecount="{}" columns="{}">)",
-             firstGid, escaped(tileset.name), tileset.tileWidth, tileset.tileHeight, tileset.tileCount(),
-             tileset.columns());
+        line(
+            R"(<tileset firstgid="{}" name="{}" tilewidth="{}" tileheight="{}" tilecount="{}" columns="{}">)",
+            firstGid, escaped(tileset.name), tileset.tileWidth, tileset.tileHeight, tileset.tileCount(),
+            tileset.columns());
         if (tileset.offsetX != 0 || tileset.offsetY != 0)
             line(R"(<tileoffset x="{}" y="{}"/>)", tileset.offsetX, tileset.offsetY);
         line(R"(<image source="{}" width="{}" height="{}"/>)", escaped(tileset.image->file),
@@ -148,7 +149,8 @@ private:
         const double y = object.position.y + (object.tile ? 0 : object.size.y);
         attributes += fmt::format(R"( x="{}" y="{}")", toPoints(object.position.x), toPoints(map_.rows - y));
         if (object.size != Point())
-            attributes += fmt::format(R"( width="{}" height="{}")", toPoints(object.size.x), toPoints(object.size.y));
+            attributes +=
+                fmt::format(R"( width="{}" height="{}")", toPoints(object.size.x), toPoints(object.size.y));
 
         line(R"(<object id="{}"{}>)", ++objectCount_, attributes);
         writeProperties(properties);

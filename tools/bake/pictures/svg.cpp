@@ -111,9 +111,8 @@ Image Svg::render() const
     if (std::min(box.width, box.height) < 1 || std::max(box.width, box.height) > maxImageSide)
         throw Error(origin, fmt::format("needs a width and a height of 1 to {} pixels", maxImageSide));
 
-    const Surface surface = makeSurface(
-                                                     static_cast<int>(std::lround(box.width)),
-                                                     static_cast<int>(std::lround(box.height)));
+    const Surface surface =
+        makeSurface(static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height)));
     const Context canvas(cairo_create(surface.get()));
     GError* error = nullptr;
     if (rsvg_handle_render_document(document.get(), canvas.get(), &box, &error) == FALSE)
