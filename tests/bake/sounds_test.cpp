@@ -122,7 +122,7 @@ TEST(BakedSounds, EachDecodesAtAnEvenLoudnessAndNoEffectClicks)
         ASSERT_GT(sound.size(), samplesIn(0.05));
         EXPECT_NEAR(loudnessOf(sound), -20, 5.5);
         for (const std::span<const float> channel : {std::span(sound.left), std::span(sound.right)}) {
-            EXPECT_LT(peakOf(channel), 0.7F);
+            EXPECT_LT(peakOf(channel), 0.5F);
             if (file != music) {
                 EXPECT_LT(peakOf(channel.first(edge)), 0.01F);
                 EXPECT_LT(peakOf(channel.last(edge)), 0.01F);

@@ -84,17 +84,22 @@ public:
     void addGrid(const Statement& start)
     {
         constexpr double behindLine = 2.5;
+        struct Slot {
+            const char* name;
+            double shareOfWidth;
+            double tilesBack = 0;
+        };
         // From far to near: until the race starts, the karts are drawn in this order and not by depth.
-        constexpr std::pair<const char*, double> racers[] = {
-            {"enemy3", 0.86}, {"enemy2", 0.63}, {"player", 0.4}, {"enemy1", 0.16}};
+        // The view follows the player, so setting it back moves the far rivals out from under the HUD.
+        constexpr Slot slots[] = {{"enemy3", 0.86}, {"enemy2", 0.63}, {"player", 0.4, 1.5}, {"enemy1", 0.16}};
 
         const double x = start.number(0) - behindLine;
         const Span lanes = terrain_.sectionAt(x).lanes;
         terrain_.requireInMap(start, {{x - behindLine, x + behindLine}, lanes});
-        for (const auto& [name, share] : racers) {
-            // The placings go by column, so all four start in the one that the slanted line leaves free.
+        for (const auto& [name, share, tilesBack] : slots) {
+            // The placings go by column, so the rivals start in the one that the slanted line leaves free.
             const double lane = std::lerp(lanes.from, lanes.to, share);
-            const Point middle = terrain_.project({x + 1 + lane - lanes.to, lane});
+            const Point middle = terrain_.project({x + 1 + lane - lanes.to - tilesBack, lane});
             map_.group("start_position")
                 .objects.push_back({.position = {middle.x - 0.5, middle.y - 0.5},
                                     .size = {1, 1},

@@ -9,9 +9,9 @@ constexpr double momentSeconds = 0.1;
 constexpr double deepBass = 120;
 constexpr double flatResonance = 0.7;
 
-/// Peaks are rounded from the knee on. The ceiling leaves room for the music under an effect.
-constexpr double knee = 0.35;
-constexpr double ceiling = 0.55;
+/// Peaks are rounded from the knee on. The ceiling leaves room for the music under several effects.
+constexpr double knee = 0.25;
+constexpr double ceiling = 0.39;
 
 constexpr float faintestSample = 0.001F;
 constexpr double silenceSeconds = 0.005;

@@ -28,7 +28,7 @@ struct Score {
     double echoSeconds = 0.1;
     double echoFeedback = 0.3;
     /// Of the loudest moment, in decibels below full scale.
-    double loudness = -17;
+    double loudness = -20;
     bool loops = false;
 };
 
