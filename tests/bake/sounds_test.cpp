@@ -120,7 +120,7 @@ TEST(BakedSounds, EachDecodesAtAnEvenLoudnessAndNoEffectClicks)
         SCOPED_TRACE(file);
         const Recording sound = decode(file);
         ASSERT_GT(sound.size(), samplesIn(0.05));
-        EXPECT_NEAR(loudnessOf(sound), -20, 5.5);
+        EXPECT_NEAR(loudnessOf(sound), -23, 5.5);
         for (const std::span<const float> channel : {std::span(sound.left), std::span(sound.right)}) {
             EXPECT_LT(peakOf(channel), 0.5F);
             if (file != music) {
