@@ -1,6 +1,6 @@
 #include "desktop/keyboard.h"
 
-#include "../scene/race_scene_fixture.h"
+#include "scene/race_scene_fixture.h"
 
 namespace desktop {
 namespace {

@@ -1,6 +1,6 @@
 #include "race_scene_fixture.h"
 
-#include "../app/support/java_recorder.h"
+#include "app/support/java_recorder.h"
 #include "save/player_status.h"
 #include "save/race_time.h"
 #include "save/saved_progress.h"
