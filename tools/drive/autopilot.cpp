@@ -38,7 +38,7 @@ desktop::DriveIntent Autopilot::decide(float dt)
 {
     watchProgress(dt);
     const float detour = attempts_ > 0 ? detours[(attempts_ - 1) % detours.size()] : 0;
-    const float aheadX = position().x + std::max(speed_, 0.0F) * steeringLagFrames * dt;
+    const float aheadX = position().x + std::max(speed_, 0.0F) * steeringLag(dt);
 
     desktop::DriveIntent intent;
     intent.throttle = backingSecondsLeft_ > 0 ? -1 : 1;
@@ -57,6 +57,11 @@ const CarNode& Autopilot::kart() const
 Point Autopilot::position() const
 {
     return kart().carShadow->getBoundingBox().center();
+}
+
+float Autopilot::steeringLag(float dt) const
+{
+    return steeringLagFrames * dt + steeringDelay_;
 }
 
 void Autopilot::watchProgress(float dt)
@@ -104,7 +109,7 @@ float Autopilot::steerTowards(float y, float dt) const
     // On a ramp the kart goes where the ramp does.
     if (kart().isSlope)
         return 0;
-    const float drift = kart().moveVelocity.y * kart().getBaseSpeed().y * steeringLagFrames * dt;
+    const float drift = kart().moveVelocity.y * kart().getBaseSpeed().y * steeringLag(dt);
     return std::clamp((y - position().y - drift) / fullSteeringDistance, -1.0F, 1.0F);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/thumbs.h"
+#include "drive/pilot.h"
 #include "drive/road_book.h"
 
 #include <optional>
@@ -11,17 +11,23 @@ class CarNode;
 
 namespace drive {
 
-/// Decides, frame by frame, what a good player would do with the controls. It only looks at the race;
-/// `Thumbs` turns its intent into touches. Make a new one for each start.
-class Autopilot {
+/// Decides, frame by frame, what a good player would do with the controls.
+class Autopilot : public Pilot {
 public:
-    explicit Autopilot(const kart::RaceWorld& race) : race_(race), roadBook_(race) {}
+    /// It allows for its steering reaching the controls `steeringDelay` seconds late.
+    explicit Autopilot(const kart::RaceWorld& race, float steeringDelay = 0)
+        : race_(race), roadBook_(race), steeringDelay_(steeringDelay)
+    {
+    }
 
-    desktop::DriveIntent decide(float dt);
+    desktop::DriveIntent decide(float dt) override;
+    /// From when it gives up pushing at an obstruction until it is past it.
+    bool isGettingUnstuck() const { return attempts_ > 0; }
 
 private:
     const kart::CarNode& kart() const;
     engine::Point position() const;
+    float steeringLag(float dt) const;
     void watchProgress(float dt);
     /// The y at which to pass an iron ball that is down or nearly so, on the roomier side.
     std::optional<float> findWayRoundBalls() const;
@@ -31,6 +37,7 @@ private:
 
     const kart::RaceWorld& race_;
     RoadBook roadBook_;
+    float steeringDelay_;
     engine::Point lastPosition_;
     float speed_ = 0; ///< Points a second along the course.
     bool wasJumpPressed_ = false;

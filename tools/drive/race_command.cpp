@@ -25,6 +25,13 @@ public:
                         readChoice(kart_, {{"start", KartClass::AsSaved},
                                            {"level", KartClass::Level},
                                            {"top", KartClass::Top}}));
+        commandLine.add(
+            "--driver", "expert|keys|novice",
+            "the autopilot, a person at the keys, or one who steers at random",
+            readChoice(style_.skill,
+                       {{"expert", Skill::Expert}, {"keys", Skill::Keys}, {"novice", Skill::Novice}}));
+        commandLine.add("--shoves", "on|off", "knock every racer off its line now and then",
+                        readChoice(style_.hasShoves, {{"on", true}, {"off", false}}));
         commandLine.add("--shots", "DIR", "draw through real GL, and write a PNG every few seconds",
                         readText(shotDir_));
         commandLine.add("--shot-every", "SECONDS", "(default: 3)", readNumber(secondsBetweenShots_, 1, 600));
@@ -35,20 +42,18 @@ public:
         SessionOptions options = common;
         options.framesPerSecond = framesPerSecond_;
         bool allFinished = true;
-        for (int race = 0; race < seeds_; ++race, ++options.stage.randomSeed) {
-            const RaceRecord record = driveOnce(options);
-            print(record, options.stage.randomSeed);
-            allFinished = allFinished && record.haveAllFinished();
-        }
+        for (int race = 0; race < seeds_; ++race, ++options.stage.randomSeed)
+            allFinished = driveOnce(options) && allFinished;
         return allFinished;
     }
 
 private:
-    RaceRecord driveOnce(const SessionOptions& options) const
+    /// Answers whether all four finished.
+    bool driveOnce(const SessionOptions& options) const
     {
         Session session(options, straightToRace(course_, kart_));
         kart::GameScene& race = goToCountdown(session, scheme_);
-        RaceDriver driver(session, race);
+        RaceDriver driver(session, race, {style_.skill, style_.hasShoves, options.stage.randomSeed});
         for (int shotTime = 0; !driver.isOver(); driver.step()) {
             if (shotDir_.empty() || driver.getElapsed() < static_cast<float>(shotTime))
                 continue;
@@ -57,8 +62,11 @@ private:
         }
         for (const std::string& mishap : driver.getRecord().mishaps)
             fmt::print(stderr, "{}\n", mishap);
+        for (const std::string& trouble : driver.getMarshal().getTroubles())
+            fmt::print(stderr, "{}\n", trouble);
         reportStragglers(race);
-        return driver.getRecord();
+        print(driver.getRecord(), driver.getMarshal(), options.stage.randomSeed);
+        return driver.getRecord().haveAllFinished();
     }
 
     static void reportStragglers(const kart::GameScene& race)
@@ -69,16 +77,17 @@ private:
         }
     }
 
-    void print(const RaceRecord& record, std::int64_t seed) const
+    void print(const RaceRecord& record, const Marshal& marshal, std::int64_t seed) const
     {
         fmt::print(
             R"({{"course": {}, "seed": {}, "finished": {}, "seconds": {:.2f}, "place": {}, "coins": {}, )"
             R"("falls": {}, "crashes": {}, "rivals_finished": {}, "rival_seconds": [{:.2f}, {:.2f}], )"
-            R"("rival_mishaps": {}, "digest": "{:016x}"}})"
+            R"("rival_mishaps": {}, "longest_stall": {:.1f}, "troubles": {}, "digest": "{:016x}"}})"
             "\n",
             course_, seed, record.finished, record.seconds, record.place, record.coins, record.falls,
             record.crashes, record.rivalsFinished, record.firstRivalSeconds, record.lastRivalSeconds,
-            record.rivalMishaps, record.digest.value);
+            record.rivalMishaps, marshal.getLongestStall(), marshal.getTroubles().size(),
+            record.digest.value);
     }
 
     int course_ = 1;
@@ -86,6 +95,7 @@ private:
     int framesPerSecond_ = 60;
     ControllerType scheme_ = ControllerType::Stick;
     KartClass kart_ = KartClass::AsSaved;
+    RaceStyle style_;
     std::string shotDir_;
     int secondsBetweenShots_ = 3;
 };

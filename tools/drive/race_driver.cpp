@@ -42,9 +42,12 @@ std::string describePlace(const CarNode& car)
                        map.getIndex() + 1, spot.x, spot.y);
 }
 
-RaceDriver::RaceDriver(Session& session, GameScene& race)
-    : session_(session), race_(race), autopilot_(race), thumbs_(session.input())
+RaceDriver::RaceDriver(Session& session, GameScene& race, const RaceStyle& style)
+    : session_(session), race_(race), pilot_(makePilot(style.skill, race, style.seed)), marshal_(race),
+      thumbs_(session.input())
 {
+    if (style.hasShoves)
+        shover_.emplace(style.seed);
     session.runUntil("the start", [&] { return race.isTimerRunning() && !race.getIsWaitingForRetry(); });
 }
 
@@ -69,12 +72,20 @@ const RaceRecord& RaceDriver::driveToGoal()
     return record_;
 }
 
+void RaceDriver::steer()
+{
+    thumbs_.apply(pilot_->decide(session_.frameTime()));
+    if (shover_)
+        shover_->shove(race_, session_.frameTime());
+}
+
 void RaceDriver::observe()
 {
     elapsed_ += session_.frameTime();
     record_.digest.addPositionsOf(race_);
     countMishaps();
     noteArrivals();
+    marshal_.watch(session_.frameTime());
 
     const ScoreLayer& hud = *race_.getScoreLayer();
     record_.seconds = hud.getScoreTime()->getValue();

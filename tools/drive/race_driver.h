@@ -1,7 +1,9 @@
 #pragma once
 
-#include "drive/autopilot.h"
 #include "drive/digest.h"
+#include "drive/rough/marshal.h"
+#include "drive/rough/people.h"
+#include "drive/rough/shover.h"
 #include "drive/session.h"
 #include "scene/controls/control_scheme.h"
 #include "scene/game_scene.h"
@@ -38,20 +40,28 @@ kart::GameScene& goToCountdown(Session& session, kart::ControllerType scheme = k
 /// Where a car is, as a course designer would look it up.
 std::string describePlace(const kart::CarNode& car);
 
-/// Drives one start of a race with the autopilot, and keeps its record.
+/// Who drives, and how roughly the race goes.
+struct RaceStyle {
+    Skill skill = Skill::Expert;
+    bool hasShoves = false;
+    /// For the shoves, and for a novice's whims.
+    std::int64_t seed = 1;
+};
+
+/// Drives one start of a race, and keeps its record.
 class RaceDriver {
 public:
     /// The longest that the race clock can show.
     static constexpr float timeLimit = 600;
 
     /// Waits for the countdown to end.
-    RaceDriver(Session& session, kart::GameScene& race);
+    RaceDriver(Session& session, kart::GameScene& race, const RaceStyle& style = {});
     ~RaceDriver() { thumbs_.liftAll(); }
 
     /// One frame.
     void step();
     /// The two halves of a frame, for whoever wants to step the game in between.
-    void steer() { thumbs_.apply(autopilot_.decide(session_.frameTime())); }
+    void steer();
     void observe();
 
     /// Whether all four racers have finished, or the time is up.
@@ -60,6 +70,7 @@ public:
     /// Stops at the player's goal, without waiting for the rivals.
     const RaceRecord& driveToGoal();
     const RaceRecord& getRecord() const { return record_; }
+    const Marshal& getMarshal() const { return marshal_; }
     float getElapsed() const { return elapsed_; }
 
 private:
@@ -68,7 +79,9 @@ private:
 
     Session& session_;
     kart::GameScene& race_;
-    Autopilot autopilot_;
+    std::unique_ptr<Pilot> pilot_;
+    std::optional<Shover> shover_;
+    Marshal marshal_;
     desktop::Thumbs thumbs_;
     RaceRecord record_;
     std::array<bool, 4> wasDead_{};

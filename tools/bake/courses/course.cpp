@@ -110,6 +110,8 @@ BakedMap buildMap(const Terrain& terrain, Span rows, TileStore& store)
     paintLayers(terrain, rows, store, map);
     addHeightLayers(terrain, rows, store, map);
     addRails(terrain, map);
+    const double halfAView = cameraReach - railMargin;
+    addFences(rowsInView(terrain).grown(-halfAView), rows.grown(-halfAView), map);
     addSegments(terrain, map);
     addRoutes(terrain, map);
     addPlacements(terrain, store, map);

@@ -19,6 +19,10 @@ void addHeightLayers(const Terrain& terrain, Span rows, TileStore& store, TiledM
 
 void addRails(const Terrain& terrain, TiledMap& map);
 
+/// Unseen walls along the bottom and the top of `allowed`, for a kart that drives on over nothing after a
+/// fall. One that enters the map outside them, but within `rows`, is brought in.
+void addFences(Span allowed, Span rows, TiledMap& map);
+
 /// The other lines that a kart can meet: the edges of blocks and ledges, ramps, surfaces, the goal.
 void addSegments(const Terrain& terrain, TiledMap& map);
 

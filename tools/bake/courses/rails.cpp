@@ -110,4 +110,17 @@ void addRails(const Terrain& terrain, TiledMap& map)
     }
 }
 
+void addFences(Span allowed, Span rows, TiledMap& map)
+{
+    const auto add = [&](Side side, double row, double length) {
+        addRail({{0, row}, {length, row}}, side, map);
+    };
+    add(Side::Near, allowed.from, map.columns);
+    add(Side::Far, allowed.to, map.columns);
+    for (double row = allowed.from - catcherSpacing; row > rows.from - 1; row -= catcherSpacing)
+        add(Side::Near, row, catcherLength);
+    for (double row = allowed.to + catcherSpacing; row < rows.to + 1; row += catcherSpacing)
+        add(Side::Far, row, catcherLength);
+}
+
 } // namespace bake

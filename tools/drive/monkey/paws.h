@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drive/monkey/dice.h"
+#include "drive/dice.h"
 #include "drive/navigator.h"
 
 namespace drive {

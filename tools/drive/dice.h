@@ -7,7 +7,7 @@
 
 namespace drive {
 
-/// The monkey's own chance, apart from the game's. A seed gives the same throws with every compiler.
+/// A driver's own chance, apart from the game's. A seed gives the same throws with every compiler.
 class Dice {
 public:
     explicit Dice(std::int64_t seed) : generator_(static_cast<std::uint32_t>(seed)) {}
