@@ -1,5 +1,6 @@
 #include "drive/monkey/outing.h"
 
+#include "drive/autopilot.h"
 #include "drive/race_driver.h"
 #include "save/player_status.h"
 #include "save/saved_progress.h"
