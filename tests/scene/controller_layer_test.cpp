@@ -48,6 +48,13 @@ TEST_F(Buttons, AFingerPressesBySlidingOnAndReleasesBySlidingOff)
     EXPECT_FALSE(layer->isActive(ButtonKind::B));
 }
 
+TEST_F(Buttons, ACancelledFingerLetsGo)
+{
+    input().fingerDown(1, onA);
+    input().cancelAllFingers();
+    EXPECT_FALSE(layer->isActive(ButtonKind::A));
+}
+
 TEST_F(Buttons, TheMovePairHoldsOneSideAtATime)
 {
     layer->setMoveButtonVelocity(2);

@@ -62,6 +62,7 @@ public:
     void onTouchesBegan(engine::Touches touches) override;
     void onTouchesMoved(engine::Touches touches) override;
     void onTouchesEnded(engine::Touches touches) override;
+    void onTouchesCancelled(engine::Touches touches) override { onTouchesEnded(touches); }
 
 private:
     void addMoveButton(Node& pictureParent, ButtonFrames left, ButtonFrames right);

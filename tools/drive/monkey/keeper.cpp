@@ -83,9 +83,8 @@ void Keeper::tryControls()
 {
     const GameScene& race = *GameScene::getInstance();
     const ScoreFloat& clock = *race.getScoreLayer()->getScoreTime();
-    // A button whose touch was cancelled does stay held, until the next finger moves.
-    if (race.getControls()->getJoystick().velocity != Point{})
-        throw Stuck("the stick is held though no finger is down");
+    if (race.getControls()->getDriveInput() != Point{})
+        throw Stuck("a control is held though no finger is down");
 
     const float timeBefore = clock.getValue();
     desktop::Thumbs thumbs(session_.input());
