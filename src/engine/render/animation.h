@@ -22,7 +22,6 @@ public:
     Animation(std::vector<Ref<SpriteFrame>> frames, float secondsPerFrame);
 
     const std::vector<Ref<SpriteFrame>>& getFrames() const { return frames_; }
-    float getSecondsPerFrame() const { return secondsPerFrame_; }
     float getDuration() const { return secondsPerFrame_ * static_cast<float>(frames_.size()); }
 
 private:

@@ -20,7 +20,6 @@ public:
 
     /// Only stencil pixels more opaque than this count. At 1, as at first, the stencil's whole shapes do.
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
-    float getAlphaThreshold() const { return alphaThreshold_; }
 
     void onEnter() override;
     void onExit() override;

@@ -22,10 +22,8 @@ public:
 
     /// Where the shown part grows from: (0, 0) is the bottom left, (1, 1) the top right.
     void setMidpoint(Point midpoint) { midpoint_ = midpoint; }
-    Point getMidpoint() const { return midpoint_; }
     /// For each axis, 1 when it grows with the percentage and 0 when it is always whole.
     void setChangeRate(Point rate) { changeRate_ = rate; }
-    Point getChangeRate() const { return changeRate_; }
 
     void draw(Renderer& renderer, const DrawState& state) override;
 

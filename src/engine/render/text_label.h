@@ -18,14 +18,11 @@ public:
 
     void setText(std::string_view text);
     const std::string& getText() const { return block_.text; }
-    float getFontSize() const { return block_.fontSize; }
 
     /// Lines wrap at the width: at spaces, and between Japanese characters. A side of 0 fits the text.
     void setDimensions(Size dimensions);
-    Size getDimensions() const { return block_.dimensions; }
     /// Centred at first.
     void setAlignment(TextAlignment alignment);
-    TextAlignment getAlignment() const { return block_.alignment; }
 
     /// Paints the letters and a line round them. The node's colour tints both.
     void setInks(Color fill, Color stroke, int strokeWidth);

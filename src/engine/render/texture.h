@@ -38,17 +38,14 @@ public:
     ~Texture() override;
 
     int getPixelWidth() const { return width_; }
-    int getPixelHeight() const { return height_; }
     /// One point a pixel.
     Size getSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     Rect getBounds() const { return {{}, getSize()}; }
-    PixelFormat getPixelFormat() const { return format_; }
     /// Whether no pixel lets anything through.
     bool isOpaque() const { return isOpaque_; }
 
     /// Linear at first.
     void setFilter(TextureFilter filter);
-    TextureFilter getFilter() const { return filter_; }
     /// Clamped at first. On a phone, only an image whose sides are powers of two can repeat.
     void setWrap(TextureWrap horizontal, TextureWrap vertical);
     TextureWrap getHorizontalWrap() const { return horizontalWrap_; }
