@@ -111,7 +111,7 @@ BakedMap buildMap(const Terrain& terrain, Span rows, TileStore& store)
     addHeightLayers(terrain, rows, store, map);
     addRails(terrain, map);
     const double halfAView = cameraReach - railMargin;
-    addFences(rowsInView(terrain).grown(-halfAView), rows.grown(-halfAView), map);
+    addFences(rowsInView(terrain).grown(-halfAView), rows, map);
     addSegments(terrain, map);
     addRoutes(terrain, map);
     addPlacements(terrain, store, map);

@@ -13,6 +13,9 @@ constexpr double catcherSpacing = 0.9;
 constexpr double catcherLength = 10;
 constexpr double kartLength = 4;
 
+/// A wreck meets no walls, so a magnet or a raised road can leave it some lanes behind a fence's first line.
+constexpr int fenceLines = 4;
+
 struct Rail {
     Point from;
     Point to;
@@ -112,15 +115,14 @@ void addRails(const Terrain& terrain, TiledMap& map)
 
 void addFences(Span allowed, Span rows, TiledMap& map)
 {
-    const auto add = [&](Side side, double row, double length) {
-        addRail({{0, row}, {length, row}}, side, map);
-    };
-    add(Side::Near, allowed.from, map.columns);
-    add(Side::Far, allowed.to, map.columns);
-    for (double row = allowed.from - catcherSpacing; row > rows.from - 1; row -= catcherSpacing)
-        add(Side::Near, row, catcherLength);
-    for (double row = allowed.to + catcherSpacing; row < rows.to + 1; row += catcherSpacing)
-        add(Side::Far, row, catcherLength);
+    for (const Side side : bothSides) {
+        const double fence = side == Side::Near ? allowed.from : allowed.to;
+        const double spacing = side == Side::Near ? -catcherSpacing : catcherSpacing;
+        for (int line = 0; rows.holds(fence + line * spacing); ++line) {
+            const double row = fence + line * spacing;
+            addRail({{0, row}, {line < fenceLines ? map.columns : catcherLength, row}}, side, map);
+        }
+    }
 }
 
 } // namespace bake
