@@ -7,6 +7,10 @@ saves=$(mktemp -d)
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 unset WAYLAND_DISPLAY
 
+# SDL never shuts D-Bus down, which a sanitized build would report as the game's leak.
+echo "leak:libdbus" >"$saves/.suppressions"
+export LSAN_OPTIONS=suppressions=$saves/.suppressions
+
 fail() {
     echo "FAILED: $*" >&2
     exit 1

@@ -35,6 +35,17 @@ Sound* findOrLoad(Library& library, const std::string& file, Sound* (*load)(cons
     return entry->second.get();
 }
 
+// Asked to close the file itself, the mixer forgets to when the sound is malformed.
+Mix_Chunk* readEffect(const char* path)
+{
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (!file)
+        return nullptr;
+    Mix_Chunk* effect = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
+    return effect;
+}
+
 } // namespace
 
 MixerAudio::MixerAudio()
@@ -132,7 +143,7 @@ bool MixerAudio::isMusicPlaying() const
 
 Mix_Chunk* MixerAudio::loadEffect(const std::string& file)
 {
-    return isOpen_ ? findOrLoad(effects_, file, Mix_LoadWAV, Mix_FreeChunk) : nullptr;
+    return isOpen_ ? findOrLoad(effects_, file, readEffect, Mix_FreeChunk) : nullptr;
 }
 
 Mix_Music* MixerAudio::loadMusic(const std::string& file)
