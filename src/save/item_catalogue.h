@@ -11,7 +11,7 @@ namespace kart {
 enum class ItemCategory { Tire, Body, Engine, Bumper, Option };
 
 inline constexpr std::array allItemCategories{ItemCategory::Tire, ItemCategory::Body, ItemCategory::Engine,
-                                       ItemCategory::Bumper, ItemCategory::Option};
+                                              ItemCategory::Bumper, ItemCategory::Option};
 
 /// The category's key in the save files.
 constexpr const char* categoryKey(ItemCategory category)

@@ -18,7 +18,10 @@ struct Counter {
     const char* key;
     int limit;
 
-    int limited(std::int64_t value) const { return static_cast<int>(std::clamp<std::int64_t>(value, 0, limit)); }
+    int limited(std::int64_t value) const
+    {
+        return static_cast<int>(std::clamp<std::int64_t>(value, 0, limit));
+    }
 
     int get() const { return limited(UserDefaults::get().getInteger(key)); }
 

@@ -71,8 +71,9 @@ TEST_F(JavaBridge, AFailedLookupCostsOneLogLineAndTheNextCallWorks)
     AD::displayAst();
 
     EXPECT_EQ(latestCall(), "NativeCodeAD.displayAst[]");
-    EXPECT_THAT(log.lines(), ElementsAre(debugLine("PeloExt", "Failed to find class of jp/pelo/Missing"),
-                                         debugLine("PeloExt", "Failed to find static method id of displayBead")));
+    EXPECT_THAT(log.lines(),
+                ElementsAre(debugLine("PeloExt", "Failed to find class of jp/pelo/Missing"),
+                            debugLine("PeloExt", "Failed to find static method id of displayBead")));
 }
 
 TEST_F(JavaBridge, AMethodThatThrowsLeavesNothingPending)

@@ -34,7 +34,8 @@ protected:
     }
 
     static engine::Dictionary equipment(const char* tire = "normal_tire", const char* body = "normal_body",
-                                        const char* motor = "normal_engine", const char* bumper = "normal_bumper",
+                                        const char* motor = "normal_engine",
+                                        const char* bumper = "normal_bumper",
                                         const char* option = "normal_option")
     {
         return {{"tire", tire}, {"body", body}, {"engine", motor}, {"bumper", bumper}, {"option", option}};

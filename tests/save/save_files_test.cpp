@@ -89,7 +89,8 @@ TEST_F(SaveFiles, AFailedWriteIsReportedAndLeavesTheOldFileWhole)
 
         for (FileOperation failing : {Create, Write, Sync, Close, Rename}) {
             const LogCapture log;
-            const FileOperationHook disk([&](FileOperation step, const std::string&) { return step != failing; });
+            const FileOperationHook disk(
+                [&](FileOperation step, const std::string&) { return step != failing; });
             EXPECT_FALSE((status().*file.write)());
             EXPECT_EQ(saves.read(file.name), old);
             EXPECT_EQ(log.lines().size(), 1U);
@@ -116,10 +117,17 @@ TEST_F(SaveFiles, WhatIsNoFiniteNumberCountsAsZero)
         float grown;
         unsigned total;
     } cases[] = {
-        {"<string>100.00</string>", 100, 100}, {"<real>2.5</real>", 2.5F, 0},  {"<integer>7</integer>", 0, 7},
-        {"<string>many</string>", 0, 0},       {"<string>nan</string>", 0, 0}, {"<string>inf</string>", 0, 0},
-        {"<real>nan</real>", 0, 0},            {"<real>-inf</real>", 0, 0},    {"<real>1e300</real>", 0, 0},
-        {"<string>-3</string>", -3, 0},        {"<true/>", 0, 0},
+        {"<string>100.00</string>", 100, 100},
+        {"<real>2.5</real>", 2.5F, 0},
+        {"<integer>7</integer>", 0, 7},
+        {"<string>many</string>", 0, 0},
+        {"<string>nan</string>", 0, 0},
+        {"<string>inf</string>", 0, 0},
+        {"<real>nan</real>", 0, 0},
+        {"<real>-inf</real>", 0, 0},
+        {"<real>1e300</real>", 0, 0},
+        {"<string>-3</string>", -3, 0},
+        {"<true/>", 0, 0},
     };
     for (const auto& c : cases) {
         const std::string xml = std::string("<plist><dict><key>handle</key>") + c.xml +

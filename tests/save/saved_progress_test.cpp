@@ -35,7 +35,8 @@ TEST_F(SavedProgress, EveryChangeIsOnDiskAtOnceUnderItsKey)
     };
     for (const auto& c : cases) {
         c.change();
-        EXPECT_EQ(UserDefaults(saves.pathOf(UserDefaults::fileName)).getInteger(c.key, -7), c.stored) << c.key;
+        EXPECT_EQ(UserDefaults(saves.pathOf(UserDefaults::fileName)).getInteger(c.key, -7), c.stored)
+            << c.key;
     }
 
     restart();
@@ -76,11 +77,8 @@ TEST_F(SavedProgress, CoinsAndExperienceStopAtTheirLimits)
     const struct {
         int stored, change, coins, exp;
     } cases[] = {
-        {99'989, 20, 99'999, 100'009},
-        {3000, -5000, 0, 0},
-        {INT_MAX - 5, 600, 99'999, INT_MAX},
-        {10, INT_MAX, 99'999, INT_MAX},
-        {-40, 7, 7, 7},
+        {99'989, 20, 99'999, 100'009},  {3000, -5000, 0, 0}, {INT_MAX - 5, 600, 99'999, INT_MAX},
+        {10, INT_MAX, 99'999, INT_MAX}, {-40, 7, 7, 7},
     };
     for (const auto& c : cases) {
         UserDefaults::get().setInteger("total", c.stored);

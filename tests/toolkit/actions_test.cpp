@@ -20,8 +20,9 @@ protected:
 
 TEST_F(NodeActions, AShakeJoltsWithinItsStrengthAndEndsWhereItBegan)
 {
-    Action* const shakes[] = {Shake::createWithDuration(0.5F, 4, 0),
-                              Sequence::create({Shake::createWithDuration(0.5F, 4, 0), DelayTime::create(1)})};
+    Action* const shakes[] = {
+        Shake::createWithDuration(0.5F, 4, 0),
+        Sequence::create({Shake::createWithDuration(0.5F, 4, 0), DelayTime::create(1)})};
     for (const Ref<Action>& shake : std::vector<Ref<Action>>(std::begin(shakes), std::end(shakes))) {
         node->setPosition({10, 20});
         node->runAction(shake);
@@ -61,7 +62,8 @@ TEST_F(NodeActions, AScheduleRunsOnTheSchedulerThatItIsGiven)
     int calls = 0;
     const Ref<Scheduler> own = Scheduler::create();
     const auto count = [&](float) { ++calls; };
-    node->runAction(Schedule::create("countdown", count, node, {.interval = 0.9F, .delay = 0.5F}, false, own));
+    node->runAction(
+        Schedule::create("countdown", count, node, {.interval = 0.9F, .delay = 0.5F}, false, own));
     runFor(2);
     EXPECT_EQ(calls, 0);
 

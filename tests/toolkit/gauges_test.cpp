@@ -16,8 +16,8 @@ protected:
     {
         addPicture("select_parameter_frame.png", 200, 20);
         addPicture("garage_parameter_frame.png", 200, 20);
-        for (const char* fill :
-             {"select_parameter_bar_yellow.png", "select_parameter_bar_green.png", "garage_parameter_bar.png"})
+        for (const char* fill : {"select_parameter_bar_yellow.png", "select_parameter_bar_green.png",
+                                 "garage_parameter_bar.png"})
             addPicture(fill, 3, 20);
         expBar = show(ExpBar::create());
         expBar->setDelegate(this);
@@ -27,7 +27,10 @@ protected:
     static Node& upper(Node* gauge) { return *gauge->getChildren()[2]; }
     static float width(const Node& fill) { return fill.getContentSize().width; }
 
-    void onExpBarUpdated(ExpBarType type, float from, float to) override { updates.emplace_back(type, from, to); }
+    void onExpBarUpdated(ExpBarType type, float from, float to) override
+    {
+        updates.emplace_back(type, from, to);
+    }
     void onExpBarAnimationFinished(ExpBarType type) override { finished.push_back(type); }
 
     ExpBar* expBar = nullptr;
@@ -42,7 +45,8 @@ TEST_F(Gauges, ExperienceIsClampedAndReported)
     expBar->updateExpBefore(-3);
     EXPECT_FALSE(upper(expBar).isVisible());
 
-    EXPECT_THAT(updates, ElementsAre(std::tuple(ExpBarType::Before, 0, 100), std::tuple(ExpBarType::Before, 100, 0)));
+    EXPECT_THAT(updates,
+                ElementsAre(std::tuple(ExpBarType::Before, 0, 100), std::tuple(ExpBarType::Before, 100, 0)));
 }
 
 TEST_F(Gauges, TheYellowFillGrowsFromTheEndOfTheGreen)

@@ -63,7 +63,8 @@ TEST_F(Layers, ABatchedButtonKeepsItsPicturesInTheBatch)
     Sprite* normal = Sprite::createFromFile("button.png");
     Sprite* pressed = Sprite::createFromFile("button.png");
     int presses = 0;
-    auto* item = MenuItemSpriteRendererBatchNode::create(normal, pressed, [&](MenuItem*) { ++presses; }, batch);
+    auto* item = MenuItemSpriteRendererBatchNode::create(
+        normal, pressed, [&](MenuItem*) { ++presses; }, batch);
     const Menu* menu = show(Menu::create({item}));
     EXPECT_EQ(pressed->getParent(), batch);
     EXPECT_FALSE(pressed->isVisible());

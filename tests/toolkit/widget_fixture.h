@@ -21,6 +21,6 @@ inline testing::AssertionResult isNear(engine::Point actual, engine::Point expec
 {
     if (distance(actual, expected) < 0.001F)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << testing::PrintToString(actual) << " is not near "
-                                       << testing::PrintToString(expected);
+    return testing::AssertionFailure()
+           << testing::PrintToString(actual) << " is not near " << testing::PrintToString(expected);
 }

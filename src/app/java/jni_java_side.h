@@ -27,4 +27,5 @@ private:
 
 /// Pays the reward for a review. The Java side calls it, on a thread of its own, once the player
 /// has accepted the prompt.
-extern "C" JNIEXPORT void JNICALL Java_jp_pelo_android_nativecode_NativeCodeLauncher_nativeReviewYes(JNIEnv*, jclass);
+extern "C" JNIEXPORT void JNICALL Java_jp_pelo_android_nativecode_NativeCodeLauncher_nativeReviewYes(JNIEnv*,
+                                                                                                     jclass);

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Animate::Animate(Animation* animation) : ActionOf(animation ? animation->getDuration() : 0), animation_(animation)
+Animate::Animate(Animation* animation)
+    : ActionOf(animation ? animation->getDuration() : 0), animation_(animation)
 {
 }
 
@@ -21,7 +22,8 @@ void Animate::update(float progress)
     if (!animation_)
         return;
     const std::vector<Ref<SpriteFrame>>& frames = animation_->getFrames();
-    const auto reached = static_cast<std::size_t>(std::max(0.0F, progress) * static_cast<float>(frames.size()));
+    const auto reached =
+        static_cast<std::size_t>(std::max(0.0F, progress) * static_cast<float>(frames.size()));
     const SpriteFrame* frame = frames[std::min(reached, frames.size() - 1)];
     if (frame == std::exchange(shown_, frame))
         return;

@@ -14,7 +14,8 @@ AtlasLabel* AtlasLabel::create(std::string_view text, Texture* texture, Size cel
 
 bool AtlasLabel::initFromTexture(std::string_view text, Texture* texture, Size cell, char firstCharacter)
 {
-    if (!texture || cell.width < 1 || cell.height < 1 || !texture->getBounds().contains({cell.width, cell.height}))
+    if (!texture || cell.width < 1 || cell.height < 1 ||
+        !texture->getBounds().contains({cell.width, cell.height}))
         return false;
     texture_ = texture;
     cell_ = cell;
@@ -48,7 +49,8 @@ void AtlasLabel::draw(Renderer& renderer, const DrawState& state)
     const auto columns = static_cast<int>(texture_->getSize().width / cell_.width);
     const auto rows = static_cast<int>(texture_->getSize().height / cell_.height);
     const auto cellAt = [this](int column, int row) {
-        return Rect({cell_.width * static_cast<float>(column), cell_.height * static_cast<float>(row)}, cell_);
+        return Rect({cell_.width * static_cast<float>(column), cell_.height * static_cast<float>(row)},
+                    cell_);
     };
     const Rgba color = premultiply(getDisplayedColor(), getDisplayedOpacity());
 

@@ -10,7 +10,8 @@ namespace {
 using Fits = std::function<bool(std::string_view)>;
 
 constexpr char32_t firstIdeographicCode = 0x2E80;
-constexpr std::u32string_view neverOpensLine = U" 、。，．！？・ー」』）ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?)";
+constexpr std::u32string_view neverOpensLine =
+    U" 、。，．！？・ー」』）ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?)";
 constexpr std::u32string_view neverClosesLine = U"「『（(";
 
 bool mayBreakBetween(char32_t before, char32_t after)

@@ -20,6 +20,7 @@ std::vector<Character> decodeUtf8(std::string_view text);
 /// Splits a text at its newlines, and wherever else it has to for each line to `fit`: after a space or
 /// beside a Japanese character, but not so that a line opens with closing punctuation. A word that fits
 /// no line is cut between its letters.
-std::vector<std::string> breakIntoLines(std::string_view text, const std::function<bool(std::string_view)>& fits);
+std::vector<std::string> breakIntoLines(std::string_view text,
+                                        const std::function<bool(std::string_view)>& fits);
 
 } // namespace engine

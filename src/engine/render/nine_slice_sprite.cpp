@@ -12,7 +12,7 @@ namespace {
 
 /// One of the three slices along an axis.
 struct Slice {
-    float start = 0, length = 0;         ///< In the node's space.
+    float start = 0, length = 0;            ///< In the node's space.
     float fraction = 0, fractionLength = 0; ///< In the trimmed picture, from 0 to 1.
 };
 
@@ -44,7 +44,8 @@ std::array<Slice, 3> slice(const Axis& axis, float targetLength)
         // A stretched slice samples between its outermost pixel centres, or it would smear its neighbours.
         const float inset = stretch > 1 ? std::min(0.5F, (to - from) / 2) : 0;
         slices[i] = {target[i] + (from - source[i]) * stretch, (to - from) * stretch,
-                     (from + inset - axis.trimmedStart) / trimmedLength, (to - from - 2 * inset) / trimmedLength};
+                     (from + inset - axis.trimmedStart) / trimmedLength,
+                     (to - from - 2 * inset) / trimmedLength};
     }
     return slices;
 }
@@ -61,7 +62,8 @@ NineSliceSprite* NineSliceSprite::createFromFrameName(std::string_view name, con
     return createFromFrame(SpriteFrameCache::get().find(name), capInsets);
 }
 
-NineSliceSprite::NineSliceSprite(SpriteFrame* frame, const Rect& capInsets) : frame_(frame), capInsets_(capInsets)
+NineSliceSprite::NineSliceSprite(SpriteFrame* frame, const Rect& capInsets)
+    : frame_(frame), capInsets_(capInsets)
 {
     Node::setAnchorPoint({0.5F, 0.5F});
     Node::setContentSize(frame->getOriginalSize());
@@ -80,7 +82,8 @@ void NineSliceSprite::draw(Renderer& renderer, const DrawState& state)
     const auto columns =
         slice({width, capInsets_.minX(), capInsets_.maxX(), trimmed.minX(), trimmed.maxX()}, size.width);
     const auto rows = slice(
-        {height, height - capInsets_.maxY(), height - capInsets_.minY(), trimmed.minY(), trimmed.maxY()}, size.height);
+        {height, height - capInsets_.maxY(), height - capInsets_.minY(), trimmed.minY(), trimmed.maxY()},
+        size.height);
 
     Texture* texture = frame_->getTexture();
     const TexCoords coords = texture->coordsOf(layout.rect, layout.isRotated);

@@ -102,7 +102,8 @@ void Renderer::drawQuads(const Material& material, const DrawState& state, std::
     finishShapes(prepared);
 }
 
-void Renderer::drawTriangles(const Material& material, const DrawState& state, std::span<const Vertex> vertices)
+void Renderer::drawTriangles(const Material& material, const DrawState& state,
+                             std::span<const Vertex> vertices)
 {
     if (!pass().seesAnything())
         return;

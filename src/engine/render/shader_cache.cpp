@@ -27,10 +27,11 @@ constexpr std::string_view tintedTexel = "texture2D(u_texture, v_texCoord) * v_c
 /// A program that paints the GLSL expression `color`, but only where its alpha is above the threshold.
 ShaderProgram* paint(std::string_view color, std::optional<float> alphaThreshold = {})
 {
-    const std::string test = alphaThreshold ? fmt::format("if (color.a <= {:f}) discard;", *alphaThreshold) : "";
-    return ShaderProgram::create(
-        ShaderProgram::standardVertexShader,
-        fmt::format("{}void main() {{ vec4 color = {}; {} gl_FragColor = color; }}", fragmentInputs, color, test));
+    const std::string test =
+        alphaThreshold ? fmt::format("if (color.a <= {:f}) discard;", *alphaThreshold) : "";
+    return ShaderProgram::create(ShaderProgram::standardVertexShader,
+                                 fmt::format("{}void main() {{ vec4 color = {}; {} gl_FragColor = color; }}",
+                                             fragmentInputs, color, test));
 }
 
 } // namespace
@@ -41,8 +42,8 @@ ShaderCache& ShaderCache::get()
 }
 
 ShaderCache::ShaderCache()
-    : tintedTexture_(paint(tintedTexel)), alphaTest_(paint(tintedTexel, 0)), untintedAlphaTest_(paint(texel, 0)),
-      plainTexture_(paint(texel)), plainColor_(paint("v_color"))
+    : tintedTexture_(paint(tintedTexel)), alphaTest_(paint(tintedTexel, 0)),
+      untintedAlphaTest_(paint(texel, 0)), plainTexture_(paint(texel)), plainColor_(paint("v_color"))
 {
 }
 

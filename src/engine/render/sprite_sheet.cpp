@@ -42,8 +42,10 @@ std::optional<FrameLayout> parseFrame(const Dictionary& frame, const FrameKeys& 
         numbersOf<2>(frame.get(keys.originalSize)).value_or(std::array{width, height});
     if (x < 0 || y < 0 || width < 0 || height < 0 || fullWidth < 0 || fullHeight < 0)
         return std::nullopt;
-    return FrameLayout{
-        {x, y, width, height}, frame.get(keys.isRotated).asBool(), {offsetX, offsetY}, {fullWidth, fullHeight}};
+    return FrameLayout{{x, y, width, height},
+                       frame.get(keys.isRotated).asBool(),
+                       {offsetX, offsetY},
+                       {fullWidth, fullHeight}};
 }
 
 std::string textureFileOf(const Dictionary& metadata, const std::string& sheetFile)

@@ -34,7 +34,8 @@ Texture* TextureCache::load(std::string_view file, PixelFormat format)
 {
     Texture* texture = find(file);
     if (!texture)
-        texture = Texture::create([path = Files::get().assetPath(file)] { return readPicture(path); }, format);
+        texture =
+            Texture::create([path = Files::get().assetPath(file)] { return readPicture(path); }, format);
     if (texture && !pathOfName_.contains(file))
         add(file, texture);
     return texture;

@@ -12,14 +12,10 @@ Schedule* Schedule::create(std::string name, Timer::Callback callback, Schedulab
     return make<Schedule>(std::move(name), std::move(callback), target, timing, paused, scheduler);
 }
 
-Schedule::Schedule(std::string name, Timer::Callback callback, Schedulable* target, Timing timing, bool paused,
-                   Scheduler* scheduler)
-    : name_(std::move(name))
-    , callback_(std::move(callback))
-    , timerOwner_(target)
-    , timing_(timing)
-    , paused_(paused)
-    , scheduler_(scheduler ? scheduler : &Stage::get().getScheduler())
+Schedule::Schedule(std::string name, Timer::Callback callback, Schedulable* target, Timing timing,
+                   bool paused, Scheduler* scheduler)
+    : name_(std::move(name)), callback_(std::move(callback)), timerOwner_(target), timing_(timing),
+      paused_(paused), scheduler_(scheduler ? scheduler : &Stage::get().getScheduler())
 {
 }
 
@@ -31,7 +27,8 @@ void Schedule::fire()
 Schedule* ScheduleOnce::create(std::string name, Timer::Callback callback, Schedulable* target, float delay,
                                bool paused, Scheduler* scheduler)
 {
-    return Schedule::create(std::move(name), std::move(callback), target, Timing::once(delay), paused, scheduler);
+    return Schedule::create(std::move(name), std::move(callback), target, Timing::once(delay), paused,
+                            scheduler);
 }
 
 } // namespace kart

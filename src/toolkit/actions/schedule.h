@@ -12,7 +12,8 @@ namespace kart {
 class Schedule : public engine::ActionOf<Schedule, engine::InstantAction> {
 public:
     static Schedule* create(std::string name, engine::Timer::Callback callback, engine::Schedulable* target,
-                            engine::Timing timing, bool paused = false, engine::Scheduler* scheduler = nullptr);
+                            engine::Timing timing, bool paused = false,
+                            engine::Scheduler* scheduler = nullptr);
     Schedule(std::string name, engine::Timer::Callback callback, engine::Schedulable* target,
              engine::Timing timing, bool paused, engine::Scheduler* scheduler);
 

@@ -14,7 +14,8 @@ void StickyWithSpace::step(float /*dt*/)
     Node& follower = *getTarget();
     if (!stickyTarget_->getParent() || !follower.getParent())
         return;
-    const Point world = stickyTarget_->getParent()->convertToWorldSpace(stickyTarget_->getPosition() + space_);
+    const Point world =
+        stickyTarget_->getParent()->convertToWorldSpace(stickyTarget_->getPosition() + space_);
     follower.setPosition(follower.getParent()->convertToNodeSpace(world));
 }
 

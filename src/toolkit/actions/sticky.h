@@ -11,7 +11,10 @@ class StickyWithSpace : public engine::ActionOf<StickyWithSpace, engine::Action>
 public:
     /// `space` is measured in the space of the sticky target's parent.
     static StickyWithSpace* create(engine::Node* stickyTarget, engine::Point space);
-    StickyWithSpace(engine::Node* stickyTarget, engine::Point space) : stickyTarget_(stickyTarget), space_(space) {}
+    StickyWithSpace(engine::Node* stickyTarget, engine::Point space)
+        : stickyTarget_(stickyTarget), space_(space)
+    {
+    }
 
     engine::Node* getStickyTargetNode() const { return stickyTarget_; }
     engine::Point getSpace() const { return space_; }

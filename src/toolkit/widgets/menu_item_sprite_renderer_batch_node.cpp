@@ -6,15 +6,16 @@ using namespace engine;
 
 namespace kart {
 
-MenuItemSpriteRendererBatchNode* MenuItemSpriteRendererBatchNode::create(Node* normal, Node* selected, Node* disabled,
-                                                                         Callback callback, SpriteBatch* batch)
+MenuItemSpriteRendererBatchNode* MenuItemSpriteRendererBatchNode::create(Node* normal, Node* selected,
+                                                                         Node* disabled, Callback callback,
+                                                                         SpriteBatch* batch)
 {
     auto* item = make<MenuItemSpriteRendererBatchNode>(batch);
     return item->init(normal, selected, disabled, std::move(callback)) ? item : nullptr;
 }
 
-MenuItemSpriteRendererBatchNode* MenuItemSpriteRendererBatchNode::create(Node* normal, Node* selected,
-                                                                         Callback callback, SpriteBatch* batch)
+MenuItemSpriteRendererBatchNode*
+MenuItemSpriteRendererBatchNode::create(Node* normal, Node* selected, Callback callback, SpriteBatch* batch)
 {
     return create(normal, selected, nullptr, std::move(callback), batch);
 }

@@ -13,8 +13,8 @@ namespace kart {
 class MenuItemSpriteRendererBatchNode : public engine::MenuItemSprite {
 public:
     /// Null without a normal picture.
-    static MenuItemSpriteRendererBatchNode* create(Node* normal, Node* selected, Node* disabled, Callback callback,
-                                                   engine::SpriteBatch* batch);
+    static MenuItemSpriteRendererBatchNode* create(Node* normal, Node* selected, Node* disabled,
+                                                   Callback callback, engine::SpriteBatch* batch);
     static MenuItemSpriteRendererBatchNode* create(Node* normal, Node* selected, Callback callback,
                                                    engine::SpriteBatch* batch);
 

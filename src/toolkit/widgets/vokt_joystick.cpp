@@ -13,8 +13,8 @@ VoktJoystick* VoktJoystick::create(Point position, std::string_view baseFrame, f
     return makeWithInit<VoktJoystick>(position, baseFrame, baseRadius, thumbFrame, thumbRadius, parent);
 }
 
-bool VoktJoystick::init(Point position, std::string_view baseFrame, float baseRadius, std::string_view thumbFrame,
-                        float thumbRadius, Node* parent)
+bool VoktJoystick::init(Point position, std::string_view baseFrame, float baseRadius,
+                        std::string_view thumbFrame, float thumbRadius, Node* parent)
 {
     base_ = Sprite::createFromFrameName(baseFrame);
     thumb_ = Sprite::createFromFrameName(thumbFrame);

@@ -15,8 +15,8 @@ public:
     /// `parent`, or into the stick itself when that is null. Null when a frame is missing.
     static VoktJoystick* create(engine::Point position, std::string_view baseFrame, float baseRadius,
                                 std::string_view thumbFrame, float thumbRadius, Node* parent = nullptr);
-    bool init(engine::Point position, std::string_view baseFrame, float baseRadius, std::string_view thumbFrame,
-              float thumbRadius, Node* parent);
+    bool init(engine::Point position, std::string_view baseFrame, float baseRadius,
+              std::string_view thumbFrame, float thumbRadius, Node* parent);
 
     /// The deflection, each axis from -1 to 1. The rim of the disc is 1.
     engine::Point velocity;

@@ -37,8 +37,9 @@ public:
     /// The arguments of the latest call of a method; none when it was never called.
     std::vector<kart::JavaValue> argumentsOf(std::string_view method) const
     {
-        const auto latest = std::find_if(calls.rbegin(), calls.rend(),
-                                         [method](const kart::JavaCall& call) { return call.method == method; });
+        const auto latest = std::find_if(calls.rbegin(), calls.rend(), [method](const kart::JavaCall& call) {
+            return call.method == method;
+        });
         return latest == calls.rend() ? std::vector<kart::JavaValue>{} : latest->arguments;
     }
 };
