@@ -120,8 +120,12 @@ TEST(CourseBaker, NothingHoldsAKartOverAPitOrBeyondAnOpenEdge)
     EXPECT_EQ(heightAt(map, spot(22, -0.5)), -1) << "behind the rail, beside the pit";
     EXPECT_EQ(heightAt(map, spot(30, -0.5)), 0) << "behind the rail";
     EXPECT_EQ(heightAt(map, spot(50, -0.5)), -1);
-    EXPECT_THAT(linesOf(map, "collision"),
-                ElementsAre(Polyline{spot(-10, 0), spot(40, 0)}, Polyline{spot(60, 0), spot(70, 0)}));
+
+    std::vector<Polyline> walls = linesOf(map, "collision");
+    const double fence = spot(0, -3).y;
+    EXPECT_THAT(walls, testing::Contains(Polyline{{0, fence}, {80, fence}})) << "only a fence, further out";
+    std::erase_if(walls, [&](const Polyline& wall) { return wall.front().y <= fence; });
+    EXPECT_THAT(walls, ElementsAre(Polyline{spot(-10, 0), spot(40, 0)}, Polyline{spot(60, 0), spot(70, 0)}));
 }
 
 TEST(CourseBaker, TheNextMapBeginsWhereTheRoadWasLeft)
@@ -130,7 +134,9 @@ TEST(CourseBaker, TheNextMapBeginsWhereTheRoadWasLeft)
     const TiledMap& goal = course.maps[2].tiles;
 
     EXPECT_EQ(heightAt(goal, spot(5, 0.5, 4 + 2 + 2)), 2);
-    EXPECT_EQ(linesOf(course.maps[1].tiles, "collision_flip_no_bounce").back().back().y, spot(0, 12, 6).y);
+    const Point railEnd = {80, spot(0, 12, 6).y};
+    EXPECT_THAT(linesOf(course.maps[1].tiles, "collision_flip_no_bounce"),
+                testing::Contains(ElementsAre(testing::_, railEnd)));
     EXPECT_EQ(linesOf(goal, "collision_flip_no_bounce").front().front().y, spot(0, 12, 6).y);
 }
 
