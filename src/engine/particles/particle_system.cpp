@@ -32,7 +32,7 @@ Rgba vertexColor(RgbaF color)
 {
     // fmax also turns a value that is not a number into 0.
     const auto byte = [](float level) {
-        return static_cast<std::uint8_t>(std::fmin(std::fmax(level, 0.0F), 1.0F) * 255 + 0.5F);
+        return static_cast<std::uint8_t>(std::lrint(std::fmin(std::fmax(level, 0.0F), 1.0F) * 255));
     };
     return premultiply({byte(color.r), byte(color.g), byte(color.b)}, byte(color.a));
 }

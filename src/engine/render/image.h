@@ -35,7 +35,7 @@ public:
     bool isOpaqueIn(int left, int top, int width, int height) const;
 
 private:
-    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_ = 0;
     int height_ = 0;

@@ -153,9 +153,10 @@ private:
         const Tileset& set = course_.tilesets[tile.tileset];
         const double left = std::round(sprite.corner.x * tileSide);
         const double top = std::round(-sprite.corner.y * tileSide) - set.tileHeight;
-        cairo_set_source_surface(cairo(), surfaceOf(set.image->pixels),
-                                 left - tile.index % set.columns() * set.tileWidth,
-                                 top - tile.index / set.columns() * set.tileHeight);
+        const int column = tile.index % set.columns();
+        const int row = tile.index / set.columns();
+        cairo_set_source_surface(cairo(), surfaceOf(set.image->pixels), left - column * set.tileWidth,
+                                 top - row * set.tileHeight);
         cairo_pattern_set_filter(cairo_get_source(cairo()), CAIRO_FILTER_BILINEAR);
         cairo_rectangle(cairo(), left, top, set.tileWidth, set.tileHeight);
         cairo_fill(cairo());
