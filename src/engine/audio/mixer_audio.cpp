@@ -52,9 +52,13 @@ MixerAudio::MixerAudio()
     : hasSubsystem_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0),
       isOpen_(hasSubsystem_ && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) == 0)
 {
-    if (isOpen_)
+    if (isOpen_) {
         Mix_AllocateChannels(channelCount);
-    else
+        // The mixer marks a paused channel with the clock's reading in milliseconds, so a
+        // pause in the clock's first millisecond would read as no pause at all.
+        while (SDL_GetTicks() == 0)
+            SDL_Delay(1);
+    } else
         log(LogPriority::Info, logTag, std::string("no audio device, so no sound: ") + SDL_GetError());
 }
 
