@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/files/file_io.h"
+#include "engine/files/user_defaults.h"
 #include "engine/ui/menu_item.h"
 #include "screens/parts/garage_scene.h"
 #include "screens/parts/part_row.h"
@@ -15,6 +16,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -57,6 +59,8 @@ TEST_F(Shop, ExactlyThePriceBuysAPartAndOnlyTheFirstPurchaseLeadsToTheGarage)
 
     go->buy(item("tire1"));
     EXPECT_TRUE(isInSight<GarageScene>());
+    EXPECT_THAT(saves.read(UserDefaults::fileName), Not(HasSubstr("isFirstBuy")))
+        << "the note's mark waits for the next flush";
     go->press("btn_shop.png");
     go->buy(item("body1"));
     ASSERT_TRUE(isInSight<ShopScene>());
