@@ -6,6 +6,8 @@
 #include "race/race_world.h"
 #include "toolkit/boxed_values.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace kart {
@@ -111,8 +113,13 @@ bool CarNode::isCheckedWithOtherKart(unsigned types) const
 Rect CarNode::boundingBox() const
 {
     const auto [scale, align] = solidPart_;
-    const Point corner{(1 - scale.x) * align.x, (1 - scale.y) * align.y};
-    return worldBoxOf(carSprite, partOf(carSprite->getBoundingBox(), {corner, {scale.x, scale.y}}));
+    const Point share{std::max(scale.x, 0.0F), std::max(scale.y, 0.0F)};
+    const Point at{std::clamp(align.x, 0.0F, 1.0F), std::clamp(align.y, 0.0F, 1.0F)};
+    const Rect body = carSprite->getBoundingBox();
+    const Size solid{body.size.width * share.x, body.size.height * share.y};
+    const Point corner{body.origin.x + (body.size.width - solid.width) * at.x,
+                       body.origin.y + (body.size.height - solid.height) * at.y};
+    return worldBoxOf(carSprite, {corner, solid});
 }
 
 Quad CarNode::getCarQuadPoints(const Rect& box, float heightScale) const

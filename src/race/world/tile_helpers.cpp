@@ -1,6 +1,7 @@
 #include "race/world/tile_helpers.h"
 
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/tilemap/tile_layer.h"
 #include "engine/tilemap/tile_map.h"
@@ -60,6 +61,28 @@ const Value* findTileProperty(const TileMap* map, const TileLayer* layer, TileCo
 {
     const Gid gid = tileGIDAtIfInside(layer, tile);
     return map && gid != 0 ? map->getTileProperties(gid).find(key) : nullptr;
+}
+
+/// A tileset holds the GIDs of as many whole tiles as its picture has room for, margins and spacing
+/// aside, whatever count its file gives.
+bool holdsInPicture(const Tileset& tileset, Size picture, Gid gid)
+{
+    const Size tile = tileset.tileSize;
+    const auto across = static_cast<int>((picture.width - 2 * tileset.margin + tileset.spacing) /
+                                         (tile.width + tileset.spacing));
+    if (across == 0 || gid < tileset.firstGid)
+        return false;
+    const Gid index = gid - tileset.firstGid;
+    const Point corner{tileset.margin + static_cast<float>(index % static_cast<Gid>(across)) *
+                                            (tile.width + tileset.spacing),
+                       tileset.margin + static_cast<float>(index / static_cast<Gid>(across)) *
+                                            (tile.height + tileset.spacing)};
+    const Rect inPicture{corner, tile};
+    if (!inPicture.intersects({{}, picture}) || corner.x >= picture.width || corner.y >= picture.height)
+        return false;
+    const auto columns = static_cast<Gid>(std::floor(picture.width / tile.width));
+    const auto rows = static_cast<Gid>(std::floor(picture.height / tile.height));
+    return index < rows * columns;
 }
 
 } // namespace
@@ -178,7 +201,8 @@ bool compareTileProperty(const TileMap* map, const TileLayer* layer, TileCoord t
 const Tileset* searchTilesetForGIDFromArray(Gid gid, const std::vector<Tileset>& tilesets)
 {
     for (const Tileset& tileset : tilesets) {
-        if (tileset.holds(gid) && TextureCache::get().load(tileset.image))
+        const Texture* picture = TextureCache::get().load(tileset.image);
+        if (picture && holdsInPicture(tileset, picture->getSize(), gid))
             return &tileset;
     }
     return nullptr;

@@ -24,6 +24,20 @@ TEST_F(ObstacleTest, AWeightlessObstacleIsPushedAlongAndStaysOnTheCourse)
     EXPECT_TRUE(std::isfinite(placeOf(coffin).y));
 }
 
+TEST_F(ObstacleTest, ItsSolidBoxKeepsRoundMarginsOfTheBody)
+{
+    const Ref<Obstacle> coffin = startWith<Obstacle>(roadWithThingAt(700));
+    Sprite* body = coffin->carSprite;
+    Node* batch = body->getParent();
+    batch->setPosition(batch->getPosition() - batch->convertToWorldSpace({}));
+    body->setScale(1);
+    body->setAnchorPoint({0, 0});
+    body->setPosition({0, 0});
+    body->setTextureRect({0, 0, 100, 40});
+    ASSERT_EQ(batch->convertToWorldSpace({}), (Point{0, 0}));
+    EXPECT_EQ(coffin->boundingBox(), (Rect{10, 7.5F, 80, 30}));
+}
+
 TEST_F(ObstacleTest, ABusWaitsForTheRaceAndToBeSeenThenDrivesItsRouteAndIsSpentByAPit)
 {
     const Ref<Bus> bus = startWith<Bus>(roadWithThingAt(2000, 100).pit({3000, 0, 800, 240}), selfDriving);

@@ -5,6 +5,7 @@
 #include "race/world/map_heights.h"
 #include "race/world/tile_helpers.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace kart {
@@ -222,6 +223,22 @@ TEST_F(MapChainTest, ATilesetHoldsItsLastTileAndNoMore)
     const std::vector<Tileset>& tilesets = map()->getInfo()->tilesets;
     EXPECT_EQ(searchTilesetForGIDFromArray(TestMap::tileCount, tilesets), &tilesets.front());
     EXPECT_EQ(searchTilesetForGIDFromArray(TestMap::tileCount + 1, tilesets), nullptr);
+}
+
+TEST_F(MapChainTest, ATilesetHoldsWhatItsPictureHasRoomForWhateverItsFileSays)
+{
+    start({road(10)});
+    const auto info = MapInfo::load(assets.write(
+        "short.tmx",
+        fmt::format(R"(<map orientation="orthogonal" width="1" height="1" tilewidth="32" tileheight="32">)"
+                    R"(<tileset firstgid="5" name="short" tilewidth="32" tileheight="32">)"
+                    R"(<image source="{}" width="64" height="32"/></tileset></map>)",
+                    TestMap::tilesImage)));
+    ASSERT_TRUE(info);
+    const std::vector<Tileset>& tilesets = (*info)->tilesets;
+    EXPECT_EQ(searchTilesetForGIDFromArray(5 + TestMap::tileCount - 1, tilesets), &tilesets.front());
+    EXPECT_EQ(searchTilesetForGIDFromArray(5 + TestMap::tileCount, tilesets), nullptr);
+    EXPECT_EQ(searchTilesetForGIDFromArray(4, tilesets), nullptr);
 }
 
 } // namespace
