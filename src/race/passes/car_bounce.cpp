@@ -40,12 +40,38 @@ Rect boxOf(const Quad& quad)
     return {quad.lowerLeft, {quad.lowerRight.x - quad.lowerLeft.x, quad.upperLeft.y - quad.lowerLeft.y}};
 }
 
-/// How far the lighter must move along one axis to leave the heavier, which it overlaps.
-float pushAlong(float lightMin, float lightMax, float heavyMin, float heavyMax)
+/// A box seen along one axis.
+struct Span {
+    float min;
+    float max;
+    float size;
+    float middle;
+};
+
+Span alongX(const Rect& box)
 {
-    const float overlap = std::min(lightMax, heavyMax) - std::max(lightMin, heavyMin);
-    const float heavyMiddle = heavyMin + (heavyMax - heavyMin) / 2;
-    return heavyMiddle > lightMin ? -overlap : overlap;
+    return {box.minX(), box.maxX(), box.size.width, box.midX()};
+}
+
+Span alongY(const Rect& box)
+{
+    return {box.minY(), box.maxY(), box.size.height, box.midY()};
+}
+
+/// How far the lighter must move along one axis to leave the heavier, which it overlaps. Where one
+/// holds the other, that one's own size is the answer, as it stands.
+float pushAlong(Span light, Span heavy)
+{
+    float overlap = 0;
+    if (light.max >= heavy.min && light.min <= heavy.min && light.max <= heavy.max)
+        overlap = light.max - heavy.min;
+    else if (heavy.max >= light.min && heavy.min <= light.min && heavy.max <= light.max)
+        overlap = heavy.max - light.min;
+    else if (heavy.min >= light.min && light.max >= heavy.max)
+        overlap = heavy.size;
+    else if (light.min >= heavy.min && heavy.max >= light.max)
+        overlap = light.size;
+    return heavy.middle > light.min ? -overlap : overlap;
 }
 
 } // namespace
@@ -54,8 +80,7 @@ void pushOut(CarNode* car, const Rect& light, const Rect& heavy)
 {
     if (!light.intersects(heavy))
         return;
-    const Point push{pushAlong(light.minX(), light.maxX(), heavy.minX(), heavy.maxX()),
-                     pushAlong(light.minY(), light.maxY(), heavy.minY(), heavy.maxY())};
+    const Point push{pushAlong(alongX(light), alongX(heavy)), pushAlong(alongY(light), alongY(heavy))};
 
     if (std::abs(push.x) <= std::abs(push.y)) {
         if (std::abs(push.x) > std::abs(car->collisionIntercectionX))

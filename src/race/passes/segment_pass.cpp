@@ -137,8 +137,13 @@ Quad SegmentPass::quadForSlopes(const CarOnMap& visit, const Quad& footprint) co
     const bool isClimbing = car->isSlope &&
                             car->getBlockHeightWithJump(car->tileSize) >= car->slopeStartHeight &&
                             car->carSprite->getRotation() == CarNode::slopeTilt;
-    if (isClimbing)
-        return quadOfRect({box.origin + Point{box.size.width / 4, 0}, box.size * 0.5F});
+    if (isClimbing) {
+        // The lower half of the middle, each edge measured from the box's own corner.
+        const float left = box.minX() + box.size.width / 4;
+        const float right = box.minX() + box.size.width * 3 / 4;
+        const float top = box.minY() + box.size.height / 2;
+        return {{left, box.minY()}, {right, box.minY()}, {left, top}, {right, top}};
+    }
     if (!world_.isPlayer(car))
         return footprint;
 

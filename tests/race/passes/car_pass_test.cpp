@@ -82,6 +82,12 @@ TEST_F(CarPassTest, TheLighterCarIsPushedOutTheShorterWayUnlessItIsPushedFurther
         EXPECT_EQ((Point{player()->collisionIntercectionX, player()->collisionIntercectionY}), row.after)
             << &row - cases;
     }
+
+    // A heavier car inside the lighter one pushes it by its own width, not by a difference of its edges.
+    player()->collisionIntercectionX = player()->collisionIntercectionY = 0;
+    pushOut(player(), {990, 0, 40, 40}, {1000.1F, 10, 0.3F, 20});
+    EXPECT_EQ(player()->collisionIntercectionX, -0.3F);
+    EXPECT_EQ(player()->collisionIntercectionY, 0);
 }
 
 } // namespace
