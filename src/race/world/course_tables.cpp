@@ -96,8 +96,10 @@ std::size_t CourseTables::getCapacityForTexture(const Texture* texture) const
 void CourseTables::countTextureUse(const CourseMap* map, const ObjectGroup* group)
 {
     for (const MapObject* object : group->objects) {
-        const Tileset* tileset = map->getInfo()->tilesetForGid(asUnsigned(object->get("gid")));
-        if (!tileset || nameContains(tileset->name, "navi"))
+        const Gid gid = asUnsigned(object->get("gid"));
+        const Tileset* tileset =
+            gid != 0 ? searchTilesetForGIDFromArray(gid, map->getInfo()->tilesets, "navi") : nullptr;
+        if (!tileset)
             continue;
         if (const Texture* texture = TextureCache::get().load(tileset->image))
             ++textureUseCount_[texture->getId()];

@@ -198,9 +198,12 @@ bool compareTileProperty(const TileMap* map, const TileLayer* layer, TileCoord t
     return getTileProperty(map, layer, tile, key, "") == text;
 }
 
-const Tileset* searchTilesetForGIDFromArray(Gid gid, const std::vector<Tileset>& tilesets)
+const Tileset* searchTilesetForGIDFromArray(Gid gid, const std::vector<Tileset>& tilesets,
+                                            std::string_view passedOverName)
 {
     for (const Tileset& tileset : tilesets) {
+        if (!passedOverName.empty() && tileset.name.find(passedOverName) != std::string::npos)
+            continue;
         const Texture* picture = TextureCache::get().load(tileset.image);
         if (picture && holdsInPicture(tileset, picture->getSize(), gid))
             return &tileset;

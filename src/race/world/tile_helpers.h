@@ -56,8 +56,10 @@ std::string getTileProperty(const engine::TileMap* map, const engine::TileLayer*
 bool compareTileProperty(const engine::TileMap* map, const engine::TileLayer* layer, TileCoord tile,
                          std::string_view key, std::string_view text);
 
-/// The first tileset that holds the GID and whose picture can be loaded, or null.
+/// The first tileset that holds the GID and whose picture can be loaded, or null. Tilesets whose name
+/// contains `passedOverName`, when one is given, are not looked at.
 const engine::Tileset* searchTilesetForGIDFromArray(engine::Gid gid,
-                                                    const std::vector<engine::Tileset>& tilesets);
+                                                    const std::vector<engine::Tileset>& tilesets,
+                                                    std::string_view passedOverName = {});
 
 } // namespace kart
