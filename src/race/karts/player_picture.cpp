@@ -109,10 +109,13 @@ Quad Player::getCarQuadPoints(const Rect& box, float heightScale) const
     return CarNode::getCarQuadPoints(isCollisionCheckForSlope ? box : fitToPicture(box), heightScale);
 }
 
-/// Gives the box the width of the dressed kart, about its middle.
+/// Gives the box the width of the dressed kart, about its middle. The width is taken as a share of the
+/// box's, so that it rounds as the box does.
 Rect Player::fitToPicture(const Rect& box) const
 {
-    return {box.minX() + (box.size.width - pictureWidth_) / 2, box.minY(), pictureWidth_, box.size.height};
+    const float share = box.size.width > 0 ? std::max(pictureWidth_ / box.size.width, 0.0F) : 0;
+    const float width = box.size.width * share;
+    return {box.minX() + (box.size.width - width) / 2, box.minY(), width, box.size.height};
 }
 
 Point Player::getCarPositionForRanking() const

@@ -136,8 +136,11 @@ void Ghost::leave()
 
 Quad Ghost::getCarQuadPoints(const Rect& box, float /*heightScale*/) const
 {
-    constexpr Rect middleQuarter{0.375F, 0.375F, 0.25F, 0.25F};
-    return CarNode::getCarQuadPoints(partOf(box, middleQuarter), flatFootprint);
+    // A quarter of the box each way, about its middle.
+    const Size quarter{box.size.width / 4, box.size.height / 4};
+    const Point corner{box.minX() + (box.size.width - quarter.width) / 2,
+                       box.minY() + (box.size.height - quarter.height) / 2};
+    return CarNode::getCarQuadPoints({corner, quarter}, flatFootprint);
 }
 
 } // namespace kart

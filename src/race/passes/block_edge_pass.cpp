@@ -48,8 +48,10 @@ bool hangsOver(const SegmentInfo* edge, const Quad& quad)
     };
 
     if (edge->angle == 0) {
-        const auto s =
-            shareAlong(midpoint(quad.lowerLeft, quad.lowerRight), midpoint(quad.upperLeft, quad.upperRight));
+        // From the middle of the bottom edge to the middle of the top edge, each from its left corner.
+        const Point bottom{quad.lowerLeft.x + (quad.lowerRight.x - quad.lowerLeft.x) / 2, quad.lowerLeft.y};
+        const Point top{quad.upperLeft.x + (quad.upperRight.x - quad.upperLeft.x) / 2, quad.upperLeft.y};
+        const auto s = shareAlong(bottom, top);
         return s && (edge->isFlip ? *s > 0.7 && *s < 1 : *s > 0 && *s < 0.3);
     }
     const Point halfWayUp{0, (quad.upperLeft.y - quad.lowerLeft.y) / 2};
