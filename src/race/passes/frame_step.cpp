@@ -177,7 +177,6 @@ void FrameStep::collideWithCourse(CarNode* car, float dt)
 
     const Rect worldBox = worldBoxOf(car->carShadow);
     keepRebornPlayerOnCourse(car, worldBox);
-    markFraming(car, worldBox);
     car->updateAfterCollide(dt);
 }
 
