@@ -17,6 +17,8 @@ CourseMap::CourseMap(MapInfo* info, std::string fileName, std::size_t index)
 
 TileLayer* CourseMap::layerForId(TmxLayerId id) const
 {
+    if (const auto index = static_cast<std::size_t>(id); index < standardTmxLayerCount)
+        return standardLayers_[index];
     for (const RegisteredLayer& registered : layers_) {
         if (registered.id == id)
             return registered.layer;
@@ -26,7 +28,11 @@ TileLayer* CourseMap::layerForId(TmxLayerId id) const
 
 void CourseMap::registerLayer(TmxLayerId id, TileLayer* layer)
 {
-    if (id != TmxLayerId::None)
+    if (id == TmxLayerId::None)
+        return;
+    if (const auto index = static_cast<std::size_t>(id); index < standardTmxLayerCount)
+        standardLayers_[index] = layer;
+    else
         layers_.insert(layers_.begin(), {id, layer});
 }
 

@@ -4,6 +4,7 @@
 #include "race/world/tile_coord.h"
 #include "race/world/tmx_layer_id.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ private:
     std::string fileName_;
     std::size_t index_;
     bool isOnScreen_ = false;
+    /// The race's own layers by their id, and the course's after them.
+    std::array<engine::Ref<engine::TileLayer>, standardTmxLayerCount> standardLayers_;
     std::vector<RegisteredLayer> layers_;
     std::vector<Wall> walls_;
     mutable TileCoords tilesUnder_;

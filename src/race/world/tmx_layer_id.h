@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace kart {
@@ -18,6 +19,9 @@ enum class TmxLayerId : unsigned {
     Water = 9,
     Aura = 10,
 };
+
+/// The ids below this are the race's own.
+constexpr std::size_t standardTmxLayerCount = 11;
 
 /// By exact name; `None` for a layer that the race does not know.
 TmxLayerId standardTmxLayerId(std::string_view layerName);
