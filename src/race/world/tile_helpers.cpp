@@ -70,13 +70,13 @@ bool holdsInPicture(const Tileset& tileset, Size picture, Gid gid)
     const Size tile = tileset.tileSize;
     const auto across = static_cast<int>((picture.width - 2 * tileset.margin + tileset.spacing) /
                                          (tile.width + tileset.spacing));
-    if (across == 0 || gid < tileset.firstGid)
+    if (across <= 0 || gid < tileset.firstGid)
         return false;
     const Gid index = gid - tileset.firstGid;
-    const Point corner{tileset.margin + static_cast<float>(index % static_cast<Gid>(across)) *
-                                            (tile.width + tileset.spacing),
-                       tileset.margin + static_cast<float>(index / static_cast<Gid>(across)) *
-                                            (tile.height + tileset.spacing)};
+    const Gid column = index % static_cast<Gid>(across);
+    const Gid row = index / static_cast<Gid>(across);
+    const Point corner{tileset.margin + static_cast<float>(column) * (tile.width + tileset.spacing),
+                       tileset.margin + static_cast<float>(row) * (tile.height + tileset.spacing)};
     const Rect inPicture{corner, tile};
     if (!inPicture.intersects({{}, picture}) || corner.x >= picture.width || corner.y >= picture.height)
         return false;
