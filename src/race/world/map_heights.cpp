@@ -39,10 +39,10 @@ float _getVertexZForPos(const CourseMap* map, const Rect& rect)
     const Point corner = raisedForProbe(rect.origin);
     const float tileWidth = map->getTileSize().width;
     for (int k = 0;; ++k) {
-        const float offset = tileWidth * static_cast<float>(k * (k + 1)) / 4;
-        if (!(offset <= rect.size.width))
+        const float x = rect.origin.x + tileWidth * static_cast<float>(k * (k + 1)) / 4;
+        if (!(x <= rect.maxX()))
             return depth;
-        if (const auto marked = map->markedDepthAt(tileCoordForPosition(map, corner + Point{offset, 0})))
+        if (const auto marked = map->markedDepthAt(tileCoordForPosition(map, {x, corner.y})))
             depth = std::min(depth, *marked);
     }
 }
