@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 namespace bake {
 
@@ -23,7 +25,10 @@ std::string readFile(const Path& file)
 void writeFile(const Path& file, std::string_view bytes)
 {
     fs::create_directories(file.parent_path());
-    const Path partial = Path(file) += ".partial";
+    // A partial file of the writer's own, so that two jobs that wrongly make the same file
+    // both finish, and are then told apart by the files they claim.
+    const auto writer = std::hash<std::thread::id>()(std::this_thread::get_id());
+    const Path partial = Path(file) += ".partial-" + std::to_string(writer);
     std::ofstream stream(partial, std::ios::binary);
     stream << bytes;
     stream.close();
