@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <gmock/gmock.h>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace bake {
@@ -44,7 +45,16 @@ protected:
         }
     }
 
-    const Path root = Path(testing::TempDir()) / ("bake_" + std::to_string(getpid()));
+    static Path makeRoot()
+    {
+        std::string pattern = (Path(testing::TempDir()) / "bake_XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("no folder can be made in " + testing::TempDir());
+        return pattern;
+    }
+
+    // Its own folder, since bakes of other checkouts may be running beside it.
+    const Path root = makeRoot();
     const Path art = root / "art";
     const Path assets = root / "assets";
     const Path images = assets / imageFolder;
