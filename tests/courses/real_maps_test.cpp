@@ -1,13 +1,16 @@
 #include "courses/common/background_sprite.h"
 #include "drive/race_driver.h"
 #include "drive/race_setup.h"
+#include "engine/tilemap/tile_layer.h"
 #include "race/karts/player.h"
 #include "race/obstacles/iron_ball2.h"
 #include "race/world/course_map.h"
+#include "race/world/map_chain.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace kart {
 namespace {
@@ -61,6 +64,51 @@ TEST(RealMaps, TheRoadOfLightCallsOffTheBallsThatHuntThePlayer)
     for (drive::RaceDriver driver(session, race); !isAnyCalledOff() && !driver.isOver();)
         driver.step();
     EXPECT_TRUE(isAnyCalledOff());
+}
+
+TEST(RealMaps, TheRoadOfLightsNearPartitionsStandBeforeTheKartsAndComeAndGoWithTheirMaps)
+{
+    drive::Session session{freshSave, drive::straightToRace(9)};
+    GameScene& race = drive::goToCountdown(session, ControllerType::Stick);
+    const auto partitions = [&] {
+        std::vector<const engine::TileLayer*> found;
+        for (const engine::Node* child : race.getScalableNode()->getChildren()) {
+            if (const auto* layer = dynamic_cast<const engine::TileLayer*>(child))
+                found.push_back(layer);
+        }
+        return found;
+    };
+    const std::vector<const engine::TileLayer*> lifted = partitions();
+    ASSERT_FALSE(lifted.empty());
+    std::map<const engine::TileLayer*, const CourseMap*> mapOf;
+    for (const engine::TileLayer* layer : lifted) {
+        EXPECT_EQ(layer->getName(), "partition_near");
+        const auto& maps = race.getMapChain().getTiledMapAry();
+        const auto map = std::ranges::find(maps, layer->getPosition(), &CourseMap::getPosition);
+        ASSERT_NE(map, maps.end());
+        mapOf[layer] = *map;
+    }
+
+    int framesShown = 0;
+    for (drive::RaceDriver driver(session, race); !driver.isOver(); driver.step()) {
+        for (const engine::TileLayer* layer : lifted) {
+            ASSERT_EQ(layer->isVisible(), mapOf[layer]->isVisible());
+            if (!layer->isVisible())
+                continue;
+            ++framesShown;
+            // A wreck is drawn over everything, as it falls past the near edge.
+            for (const CarNode* racer : race.getRacers()) {
+                if (racer->isDead)
+                    continue;
+                ASSERT_GT(layer->getProperties().get("cc_vertexz").asFloat(), racer->carSprite->getVertexZ())
+                    << racer->getName();
+            }
+        }
+    }
+    EXPECT_GT(framesShown, 0);
+
+    race.retry();
+    EXPECT_EQ(partitions(), lifted);
 }
 
 } // namespace
