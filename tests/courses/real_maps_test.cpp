@@ -51,6 +51,23 @@ TEST(RealMaps, ARetryAmongTrainsAndFallingRocksBringsThemAllBack)
     }
 }
 
+TEST(RealMaps, AHauntedDungeonStationOrRoadOfLightCanBeRacedToTheEndAfterARetryInTheMiddle)
+{
+    for (const int course : {4, 6, 8, 9}) {
+        SCOPED_TRACE(course);
+        drive::Session session{freshSave, drive::straightToRace(course)};
+        GameScene& race = drive::goToCountdown(session, ControllerType::Stick);
+        const std::size_t obstacles = race.getObstacleCarAry().size();
+        for (drive::RaceDriver driver(session, race); driver.getElapsed() < 45;)
+            driver.step();
+
+        race.retry();
+        drive::RaceDriver again(session, race);
+        EXPECT_EQ(race.getObstacleCarAry().size(), obstacles);
+        EXPECT_TRUE(again.finish().haveAllFinished());
+    }
+}
+
 TEST(RealMaps, TheRoadOfLightCallsOffTheBallsThatHuntThePlayer)
 {
     drive::Session session{freshSave, drive::straightToRace(9)};
