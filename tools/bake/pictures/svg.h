@@ -16,8 +16,6 @@ public:
     /// them. Errors name `origin`, the file that the text came from.
     Svg(std::string text, Path origin, const Path& artFolder);
 
-    static Svg load(const Path& file, const Path& artFolder) { return {readFile(file), file, artFolder}; }
-
     /// The origin and every file that was drawn on: the sources of a job that renders this.
     const std::vector<Path>& sources() const { return sources_; }
 
