@@ -1,5 +1,8 @@
 #include "bake/core/text.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace bake {
 
 std::string_view trimmed(std::string_view text)
@@ -21,6 +24,16 @@ std::vector<std::string> split(std::string_view text, char separator)
             return pieces;
         text.remove_prefix(end + 1);
     }
+}
+
+std::optional<double> parseNumber(std::string_view word)
+{
+    double value = 0;
+    const char* end = word.data() + word.size();
+    const std::from_chars_result result = std::from_chars(word.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 void replaceAll(std::string& text, std::string_view from, std::string_view to)

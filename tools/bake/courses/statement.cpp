@@ -4,7 +4,6 @@
 #include "bake/core/text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -29,12 +28,10 @@ void Statement::fail(const std::string& problem) const
 
 double Statement::toNumber(const std::string& word) const
 {
-    double value = 0;
-    const char* end = word.data() + word.size();
-    const std::from_chars_result result = std::from_chars(word.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
+    const std::optional<double> value = parseNumber(word);
+    if (!value)
         fail(fmt::format("\"{}\" is not a number", word));
-    return value;
+    return *value;
 }
 
 Span Statement::toRange(const std::string& word) const

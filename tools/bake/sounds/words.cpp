@@ -2,9 +2,6 @@
 
 #include "bake/core/text.h"
 
-#include <charconv>
-#include <cmath>
-
 namespace bake {
 
 Words::Words(std::string_view line) : words_(split(line, ' '))
@@ -39,12 +36,10 @@ double Words::takePositiveNumber()
 
 double toNumber(std::string_view word)
 {
-    double number = 0;
-    const char* end = word.data() + word.size();
-    const auto parsed = std::from_chars(word.data(), end, number);
-    if (parsed.ec != std::errc() || parsed.ptr != end || !std::isfinite(number))
+    const std::optional<double> number = parseNumber(word);
+    if (!number)
         throw BadLine("\"" + std::string(word) + "\" is not a number");
-    return number;
+    return *number;
 }
 
 } // namespace bake
