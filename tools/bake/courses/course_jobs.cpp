@@ -1,6 +1,5 @@
 #include "bake/courses/course_jobs.h"
 
-#include <algorithm>
 #include <set>
 
 namespace bake {
@@ -16,14 +15,6 @@ struct CourseSources {
     std::set<std::string> bakedElsewhere;
 };
 
-std::vector<Picture> picturesBelow(const Path& folder, const Path& artFolder)
-{
-    std::vector<Picture> pictures;
-    for (const Path& file : filesBelow(folder, ".svg"))
-        std::ranges::move(readPictures(file, artFolder), std::back_inserter(pictures));
-    return pictures;
-}
-
 CourseSources gatherSources(const Path& folder, const std::vector<Picture>& gamePictures)
 {
     const Path shared = folder.parent_path() / "shared";
@@ -34,7 +25,7 @@ CourseSources gatherSources(const Path& folder, const std::vector<Picture>& game
 
     const auto nameOf = [](const Picture& picture) { return Path(picture.name).stem().string(); };
     for (const Path& place : {folder, shared}) {
-        for (const Picture& picture : picturesBelow(place, artFolder))
+        for (const Picture& picture : readPicturesBelow(place, artFolder))
             sources.pictures.emplace(nameOf(picture), picture);
     }
     // Only those that the plan may mean, so that a change to any other does not bake the course again.
@@ -74,7 +65,7 @@ void bakeCourse(const CourseSources& sources, Outputs& outputs)
 
 std::vector<Picture> gamePicturesOf(const Path& contentFolder)
 {
-    return picturesBelow(contentFolder / "art" / "files", contentFolder / "art");
+    return readPicturesBelow(contentFolder / "art" / "files", contentFolder / "art");
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "bake/core/error.h"
 #include "bake/core/text.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <iterator>
 #include <set>
 
 namespace bake {
@@ -61,6 +63,14 @@ std::vector<Picture> readPictures(const Path& svgFile, const Path& artFolder)
         pictures.push_back(
             {cells.front() + ".png", Svg(filledIn(text, rows.front(), cells, svgFile), svgFile, artFolder)});
     }
+    return pictures;
+}
+
+std::vector<Picture> readPicturesBelow(const Path& folder, const Path& artFolder)
+{
+    std::vector<Picture> pictures;
+    for (const Path& svgFile : filesBelow(folder, ".svg"))
+        std::ranges::move(readPictures(svgFile, artFolder), std::back_inserter(pictures));
     return pictures;
 }
 

@@ -18,6 +18,9 @@ struct Picture {
 /// picture, whose cells replace the {{column}} placeholders. Lines that begin with "#" are comments.
 std::vector<Picture> readPictures(const Path& svgFile, const Path& artFolder);
 
+/// The pictures of every SVG file below the folder, in the order of their files.
+std::vector<Picture> readPicturesBelow(const Path& folder, const Path& artFolder);
+
 /// Every file that the pictures are made from, each once, tables included.
 std::vector<Path> sourcesOf(const std::vector<Picture>& pictures);
 

@@ -35,11 +35,7 @@ void bakeSheet(const Path& folder, const std::vector<Picture>& pictures, Outputs
 
 Job sheetJob(const Path& folder, const Path& artFolder)
 {
-    std::vector<Picture> pictures;
-    for (const Path& svgFile : filesBelow(folder, ".svg")) {
-        for (Picture& picture : readPictures(svgFile, artFolder))
-            pictures.push_back(std::move(picture));
-    }
+    const std::vector<Picture> pictures = readPicturesBelow(folder, artFolder);
     return {folder, sourcesOf(pictures), [=](Outputs& outputs) { bakeSheet(folder, pictures, outputs); }};
 }
 
