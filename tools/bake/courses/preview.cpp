@@ -75,21 +75,8 @@ public:
         cairo_translate(cairo(), -firstColumn * tileSide, rows.to * tileSide);
         drawBackdrop(firstColumn);
 
-        std::vector<std::pair<const BakedMap*, int>> shown;
-        std::vector<Sprite> sprites;
-        int column = 0;
-        for (const size_t index : chain) {
-            const BakedMap& map = course_.maps[index];
-            if (column < firstColumn + columns_ && column + map.tiles.columns > firstColumn) {
-                shown.emplace_back(&map, column);
-                addTiles(map.tiles, column, sprites);
-                addObjects(map.tiles, column, sprites);
-            }
-            column += map.tiles.columns;
-        }
-        std::ranges::stable_sort(sprites, {}, &Sprite::depth);
-        for (const Sprite& sprite : sprites)
-            drawSprite(sprite);
+        const std::vector<ShownMap> shown = mapsInStrip(chain, firstColumn);
+        drawSprites(shown);
         for (const auto& [map, left] : shown) {
             cairo_translate(cairo(), left * tileSide, 0);
             drawNotes(*map);
@@ -102,7 +89,40 @@ public:
     Image image() const { return toImage(surface_.get()); }
 
 private:
+    /// A map that a strip shows, and the column of the chain at which it begins.
+    struct ShownMap {
+        const BakedMap* map;
+        int left;
+    };
+
     cairo_t* cairo() const { return context_.get(); }
+
+    std::vector<ShownMap> mapsInStrip(const std::vector<size_t>& chain, int firstColumn) const
+    {
+        std::vector<ShownMap> shown;
+        int column = 0;
+        for (const size_t index : chain) {
+            const BakedMap& map = course_.maps[index];
+            if (column < firstColumn + columns_ && column + map.tiles.columns > firstColumn)
+                shown.push_back({&map, column});
+            column += map.tiles.columns;
+        }
+        return shown;
+    }
+
+    /// The tiles and pictures of all the maps are sorted together, since a picture at the edge of one map
+    /// may overlap the next.
+    void drawSprites(const std::vector<ShownMap>& shown)
+    {
+        std::vector<Sprite> sprites;
+        for (const auto& [map, left] : shown) {
+            addTiles(map->tiles, left, sprites);
+            addObjects(map->tiles, left, sprites);
+        }
+        std::ranges::stable_sort(sprites, {}, &Sprite::depth);
+        for (const Sprite& sprite : sprites)
+            drawSprite(sprite);
+    }
 
     cairo_surface_t* surfaceOf(const Image& image)
     {
