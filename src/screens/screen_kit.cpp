@@ -1,7 +1,9 @@
 #include "screens/screen_kit.h"
 
+#include "app/sound.h"
 #include "engine/scene/stage.h"
 #include "toolkit/layout.h"
+#include "toolkit/widgets/image_button.h"
 #include "toolkit/widgets/score_label.h"
 
 using namespace engine;
@@ -11,6 +13,14 @@ namespace kart {
 void addBackdrop(Node& screen, std::string_view file)
 {
     place(screen, Sprite::createFromFile(file), winSize().center());
+}
+
+MenuItem* createClickingButton(std::string_view frameName, std::function<void()> action)
+{
+    return createImageButton(frameName, [action = std::move(action)](MenuItem*) {
+        playButtonSound();
+        action();
+    });
 }
 
 Menu* addTopMenu(Node& screen, const std::array<MenuItem*, 3>& buttons)

@@ -3,6 +3,7 @@
 #include "engine/ui/menu.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace engine {
@@ -20,6 +21,8 @@ constexpr engine::Rgba dimmerColor{0, 0, 0, 127};
 
 /// A picture file in the middle of the window.
 void addBackdrop(engine::Node& screen, std::string_view file);
+/// A button that clicks, then does `action`.
+engine::MenuItem* createClickingButton(std::string_view frameName, std::function<void()> action);
 /// Three buttons in a row, in the upper right of the window.
 engine::Menu* addTopMenu(engine::Node& screen, const std::array<engine::MenuItem*, 3>& buttons);
 

@@ -7,7 +7,6 @@
 #include "screens/screen_kit.h"
 #include "screens/selection/course_selection_scene.h"
 #include "toolkit/layout.h"
-#include "toolkit/widgets/image_button.h"
 
 #include <algorithm>
 
@@ -45,15 +44,10 @@ void PartsScene::addBackground()
 
 void PartsScene::addTopButtons()
 {
-    const auto createButton = [](std::string_view frameName, auto action) {
-        return createImageButton(frameName, [action](MenuItem*) {
-            playButtonSound();
-            action();
-        });
-    };
-    addTopMenu(*this, {createButton("btn_help_2.png", [this] { helpLayer_->show(); }),
-                       createButton(style_.otherScreenButton, [this] { fadeTo(style_.makeOtherScreen()); }),
-                       createButton("upgrade_btn_back.png", [this] { onBackKey(); })});
+    addTopMenu(*this,
+               {createClickingButton("btn_help_2.png", [this] { helpLayer_->show(); }),
+                createClickingButton(style_.otherScreenButton, [this] { fadeTo(style_.makeOtherScreen()); }),
+                createClickingButton("upgrade_btn_back.png", [this] { onBackKey(); })});
 }
 
 void PartsScene::addHelp()

@@ -17,7 +17,6 @@
 #include "screens/selection/progress_plates.h"
 #include "screens/title_scene.h"
 #include "toolkit/layout.h"
-#include "toolkit/widgets/image_button.h"
 
 using namespace engine;
 
@@ -33,10 +32,7 @@ constexpr float startStepDelay = 0.04F;
 
 MenuItem* createButtonTo(Scene* (*makeScreen)(), std::string_view frameName)
 {
-    return createImageButton(frameName, [makeScreen](MenuItem*) {
-        playButtonSound();
-        fadeTo(makeScreen());
-    });
+    return createClickingButton(frameName, [makeScreen] { fadeTo(makeScreen()); });
 }
 
 } // namespace
