@@ -50,6 +50,8 @@ void CoursePanels::addPaths(const CourseInfo& course)
     const auto addPath = [&](Point offset, float degrees) {
         placeFrame(*this, "select_panel_line.png", centerOf(course) + offset)->setRotation(degrees);
     };
+    // The marks lie along paths at 30 degrees, whose cosine is 0.8660254. The two sines are of a length in
+    // points taken as radians, not of an angle, so they move a mark by a point at most.
     if (lookOf(course).hasPathUp)
         addPath({xs(100) * 0.8660254F, ys(25) + std::sin(xs(100) * 0.5235988F)}, -pathDegrees);
     if (lookOf(course).hasPathDown)
