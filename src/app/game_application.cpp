@@ -42,6 +42,7 @@ void learnAboutDevice()
     controllerScale = isTablet ? std::clamp(phoneInches / inches, smallestControllerScale, 1.0F) : 1.0F;
 }
 
+/// The short side is always `designShortSide`, so a longer screen is given a longer design and shows more.
 float designLongSide(Size frame)
 {
     const float ratio = std::max(frame.width, frame.height) / std::min(frame.width, frame.height);

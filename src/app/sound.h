@@ -41,8 +41,9 @@ public:
     void unloadEffect(EffectName id);
     void loadAllEffects();
     void unloadAllEffects();
-    /// The music files.
+    /// Preloads the music files.
     void loadAllSounds();
+    /// Unloads an effect of each music file's path, since the audio engine has no way to unload music.
     void unloadAllSounds();
 
 private:
