@@ -51,8 +51,8 @@ std::string CommandLine::describeOptions() const
 {
     std::string text;
     for (const Option& option : options_)
-        text += fmt::format("  {:<24}{}\n", option.name + " " + option.valueName, option.help);
-    return text + fmt::format("  {:<24}{}\n", "--help", "show this");
+        text += fmt::format("  {:<23} {}\n", option.name + " " + option.valueName, option.help);
+    return text + fmt::format("  {:<23} {}\n", "--help", "show this");
 }
 
 CommandLine::Reader readText(std::string& text)
