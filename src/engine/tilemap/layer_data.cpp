@@ -107,6 +107,12 @@ std::optional<Cells> cellsFromBase64(std::string_view text, bool isPacked, std::
 
 Result<Cells> decodeLayerData(pugi::xml_node data, std::size_t count, const std::string& file)
 {
+    return decodeLayerData(data, data, count, file);
+}
+
+Result<Cells> decodeLayerData(pugi::xml_node data, pugi::xml_node chunk, std::size_t count,
+                              const std::string& file)
+{
     const std::string encoding = data.attribute("encoding").value();
     const std::string compression = data.attribute("compression").value();
     if (!compression.empty() && compression != "zlib" && compression != "gzip")
@@ -114,11 +120,11 @@ Result<Cells> decodeLayerData(pugi::xml_node data, std::size_t count, const std:
 
     std::optional<Cells> cells;
     if (encoding.empty())
-        cells = cellsFromElements(data);
+        cells = cellsFromElements(chunk);
     else if (encoding == "csv")
-        cells = cellsFromCsv(data.child_value());
+        cells = cellsFromCsv(chunk.child_value());
     else if (encoding == "base64")
-        cells = cellsFromBase64(data.child_value(), !compression.empty(), count);
+        cells = cellsFromBase64(chunk.child_value(), !compression.empty(), count);
     else
         return Failure{file, "unknown encoding \"" + encoding + "\""};
 

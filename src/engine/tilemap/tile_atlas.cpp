@@ -43,8 +43,42 @@ void copyFramed(const Image& picture, PixelBox tile, Image& atlas, PixelBox slot
     }
 }
 
+/// Each picture at the bottom left of a cell of the tiles' size, as if the collection were one picture.
+Result<Image> buildCollectionAtlas(const Tileset& tileset)
+{
+    // The last row may be short.
+    const auto columns = static_cast<Gid>(tileset.columns());
+    const PixelBox lastSlot(slotOf(tileset.tileCount - 1, columns, tileset.tileSize));
+    const PixelBox lastInRow(slotOf(columns - 1, columns, tileset.tileSize));
+    const int width = lastInRow.x + lastInRow.width + frame;
+    const int height = lastSlot.y + lastSlot.height + frame;
+    if (std::max(width, height) > Image::maxSide)
+        return Failure{tileset.image, "too many tiles for one texture"};
+
+    Image atlas(width, height);
+    const PixelBox cellBox(Rect({}, tileset.tileSize));
+    for (Gid index = 0; index < tileset.tileCount; ++index) {
+        Image cell(cellBox.width, cellBox.height);
+        if (const std::string& path = tileset.images[index].path; !path.empty()) {
+            const Result<Image> picture = Image::load(Files::get().assetPath(path));
+            if (!picture)
+                return picture.failure();
+            const int shownWidth = std::min(picture->getWidth(), cellBox.width);
+            const int shownHeight = std::min(picture->getHeight(), cellBox.height);
+            for (int y = 0; y < shownHeight; ++y) {
+                for (int x = 0; x < shownWidth; ++x)
+                    cell.at(x, cellBox.height - shownHeight + y) = picture->at(x, y);
+            }
+        }
+        copyFramed(cell, cellBox, atlas, PixelBox(slotOf(index, columns, tileset.tileSize)));
+    }
+    return atlas;
+}
+
 Result<Image> buildAtlas(const Tileset& tileset, const std::string& path)
 {
+    if (!tileset.images.empty())
+        return buildCollectionAtlas(tileset);
     const Result<Image> picture = Image::load(path);
     if (!picture)
         return picture.failure();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -21,7 +22,14 @@ constexpr Gid diagonal = 1U << 29;
 constexpr Gid all = 0xFU << 28;
 } // namespace tileFlip
 
-/// One picture cut into a grid of tiles. Lengths are whole pixels.
+/// The picture of one tile of a collection.
+struct TileImage {
+    /// As the texture cache takes it. Empty for an id that the collection leaves out.
+    std::string path;
+    Size size;
+};
+
+/// One picture cut into a grid of tiles, or a collection of pictures, one a tile. Lengths are whole pixels.
 struct Tileset {
     std::string name;
     Gid firstGid = 1;
@@ -31,9 +39,12 @@ struct Tileset {
     float spacing = 0;
     /// Where its tiles are drawn from their cells, with y downward as in the file.
     Point tileOffset;
-    /// The picture's path, as the texture cache takes it.
+    /// The picture's path, as the texture cache takes it. For a collection, the file that describes it.
     std::string image;
+    /// For a collection, that of a grid of its tiles, each at the bottom left of its cell.
     Size imageSize;
+    /// A collection's pictures, by tile id. Each is at most as large as the tiles.
+    std::vector<TileImage> images;
     /// The colour of the picture that a tile layer shows as transparent.
     std::optional<Color> transparentColor;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -66,8 +67,11 @@ Result<void> TmxReader::readGrid(pugi::xml_node element)
     grid.staggersEven = hasValue(element, "staggerindex", "even");
     grid.hexSideLength = static_cast<float>(std::clamp(intOf(element, "hexsidelength"), 0, longestSide));
 
-    if (intOf(element, "infinite") != 0)
-        return Failure{path_, "infinite maps are not supported"};
+    isInfinite_ = intOf(element, "infinite") != 0;
+    if (isInfinite_) {
+        if (Result<void> bounds = readChunkBounds(element); !bounds)
+            return bounds;
+    }
     if (grid.columns < 1 || grid.rows < 1)
         return Failure{path_, "the map has no cells"};
     if (cellCount(grid) > mostCells)
@@ -75,6 +79,88 @@ Result<void> TmxReader::readGrid(pugi::xml_node element)
     if (!isSaneSize(grid.tileSize))
         return Failure{path_, "the map's tile size is out of range"};
     return {};
+}
+
+Result<void> TmxReader::readChunkBounds(pugi::xml_node mapElement)
+{
+    std::int64_t left = std::numeric_limits<int>::max();
+    std::int64_t top = left;
+    std::int64_t right = std::numeric_limits<int>::min();
+    std::int64_t bottom = right;
+    bool hasBadChunk = false;
+    const auto takeChunksOf = [&](pugi::xml_node parent, int depth, const auto& takeChunks) -> void {
+        for (const pugi::xml_node element : parent.children()) {
+            if (isNamed(element, "group") && depth < deepestNesting)
+                takeChunks(element, depth + 1, takeChunks);
+            if (!isNamed(element, "layer"))
+                continue;
+            for (const pugi::xml_node chunk : element.child("data").children("chunk")) {
+                const std::int64_t x = intOf(chunk, "x");
+                const std::int64_t y = intOf(chunk, "y");
+                const int width = intOf(chunk, "width");
+                const int height = intOf(chunk, "height");
+                hasBadChunk = hasBadChunk || width < 1 || height < 1;
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + width);
+                bottom = std::max(bottom, y + height);
+            }
+        }
+    };
+    takeChunksOf(mapElement, 0, takeChunksOf);
+    if (hasBadChunk)
+        return Failure{path_, "a chunk has no cells"};
+
+    MapGrid& grid = map_.grid;
+    if (right <= left || bottom <= top) {
+        grid.columns = grid.rows = 0;
+        return {};
+    }
+    if ((right - left) * (bottom - top) > mostCells)
+        return Failure{path_, "the map has too many cells"};
+    grid.columns = static_cast<int>(right - left);
+    grid.rows = static_cast<int>(bottom - top);
+    firstColumn_ = static_cast<int>(left);
+    firstRow_ = static_cast<int>(top);
+
+    // A staggered row or column keeps its shift when its number changes parity.
+    if ((grid.staggersColumns ? firstColumn_ : firstRow_) % 2 != 0)
+        grid.staggersEven = !grid.staggersEven;
+    const Size tile = grid.tileSize;
+    const auto column = static_cast<float>(firstColumn_);
+    const auto row = static_cast<float>(firstRow_);
+    if (grid.orientation == MapOrientation::Isometric)
+        objectShift_ = {column * tile.height, row * tile.height};
+    else if (grid.orientation == MapOrientation::Hexagonal && grid.staggersColumns)
+        objectShift_ = {column * (tile.width + grid.hexSideLength) / 2, row * tile.height};
+    else if (grid.orientation == MapOrientation::Hexagonal)
+        objectShift_ = {column * tile.width, row * (tile.height + grid.hexSideLength) / 2};
+    else
+        objectShift_ = {column * tile.width, row * tile.height};
+    return {};
+}
+
+Result<std::vector<Gid>> TmxReader::readChunks(pugi::xml_node data) const
+{
+    const MapGrid& grid = map_.grid;
+    std::vector<Gid> cells(static_cast<std::size_t>(cellCount(grid)));
+    for (const pugi::xml_node chunk : data.children("chunk")) {
+        const int width = intOf(chunk, "width");
+        const int height = intOf(chunk, "height");
+        const Result<std::vector<Gid>> chunkCells = decodeLayerData(
+            data, chunk, static_cast<std::size_t>(width) * static_cast<std::size_t>(height), path_);
+        if (!chunkCells)
+            return chunkCells.failure();
+        // The bounds were taken from these very chunks, so each lies inside the grid.
+        const int left = intOf(chunk, "x") - firstColumn_;
+        const int top = intOf(chunk, "y") - firstRow_;
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column)
+                cells[static_cast<std::size_t>(grid.keyOf(left + column, top + row))] =
+                    (*chunkCells)[static_cast<std::size_t>(column + row * width)];
+        }
+    }
+    return cells;
 }
 
 Result<void> TmxReader::readLayersOf(pugi::xml_node parent, int depth)
@@ -115,7 +201,9 @@ Result<void> TmxReader::readTileLayer(pugi::xml_node element)
     layer.opacity = static_cast<std::uint8_t>(std::lround(opacity * 255));
 
     Result<std::vector<Gid>> cells =
-        decodeLayerData(element.child("data"), static_cast<std::size_t>(cellCount(map_.grid)), path_);
+        isInfinite_
+            ? readChunks(element.child("data"))
+            : decodeLayerData(element.child("data"), static_cast<std::size_t>(cellCount(map_.grid)), path_);
     if (!cells)
         return Failure{path_, "layer \"" + layer.name + "\": " + cells.failure().reason};
     layer.cells = std::move(*cells);
@@ -165,8 +253,12 @@ MapObject* TmxReader::readObject(pugi::xml_node element) const
     object->points = parsePoints(line.attribute("points").value());
 
     // The file places a tile by its bottom edge, a line by its origin, and the rest by their top edge.
-    const float bottom = floatOf(element, "y") + (gid != 0 || line ? 0 : floatOf(element, "height"));
-    properties.set("x", element.attribute("x").as_string("0"));
+    const float bottom =
+        floatOf(element, "y") - objectShift_.y + (gid != 0 || line ? 0 : floatOf(element, "height"));
+    if (objectShift_.x == 0)
+        properties.set("x", element.attribute("x").as_string("0"));
+    else
+        properties.set("x", Value(floatOf(element, "x") - objectShift_.x).asString());
     properties.set("y", Value(map_.grid.extent().height - bottom).asString());
 
     readProperties(element, properties);

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +23,9 @@ private:
     static constexpr int longestSide = 8192;
 
     Result<void> readGrid(pugi::xml_node element);
+    /// An infinite map keeps its layers in chunks. Its grid is the box round all of them.
+    Result<void> readChunkBounds(pugi::xml_node mapElement);
+    Result<std::vector<Gid>> readChunks(pugi::xml_node data) const;
     Result<void> readLayersOf(pugi::xml_node parent, int depth);
     Result<void> readTileLayer(pugi::xml_node element);
     Result<void> checkTiles(const LayerInfo& layer) const;
@@ -31,6 +35,8 @@ private:
     Result<void> readTilesets(pugi::xml_node mapElement);
     Result<void> readExternalTileset(const std::string& file, Gid firstGid);
     Result<void> readTileset(pugi::xml_node element, Gid firstGid, const std::string& file);
+    /// The pictures of a tileset whose every tile has one of its own.
+    static Result<void> readCollection(pugi::xml_node element, Tileset& tileset, const std::string& file);
 
     /// Adds an element's custom properties, as texts.
     static void readProperties(pugi::xml_node element, Dictionary& properties);
@@ -43,6 +49,12 @@ private:
 
     MapInfo& map_;
     std::string path_;
+    bool isInfinite_ = false;
+    /// The cell of an infinite map's file that is the grid's top left.
+    int firstColumn_ = 0;
+    int firstRow_ = 0;
+    /// Where that cell lies in the file's own coordinates for objects, which are moved to match.
+    Point objectShift_;
 };
 
 } // namespace engine

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t mostTilesets = 256;
+constexpr Gid mostCollectionTiles = 4096;
 
 /// "rrggbb", with or without a leading '#'.
 std::optional<Color> parseColor(std::string_view text)
@@ -91,6 +93,13 @@ Result<void> TmxReader::readTileset(pugi::xml_node element, Gid firstGid, const 
         return failure("the tile size, margin or spacing is out of range");
 
     const pugi::xml_node image = element.child("image");
+    if (!image && element.child("tile").child("image")) {
+        if (Result<void> collection = readCollection(element, tileset, file); !collection)
+            return failure(collection.failure().reason);
+        for (const pugi::xml_node tile : element.children("tile"))
+            readProperties(tile, map_.tileProperties[firstGid + tile.attribute("id").as_uint()]);
+        return {};
+    }
     if (!image.attribute("source"))
         return failure("it has no picture");
     tileset.image = locatePicture(file, image.attribute("source").value());
@@ -106,6 +115,40 @@ Result<void> TmxReader::readTileset(pugi::xml_node element, Gid firstGid, const 
 
     for (const pugi::xml_node tile : element.children("tile"))
         readProperties(tile, map_.tileProperties[firstGid + tile.attribute("id").as_uint()]);
+    return {};
+}
+
+Result<void> TmxReader::readCollection(pugi::xml_node element, Tileset& tileset, const std::string& file)
+{
+    for (const pugi::xml_node tile : element.children("tile")) {
+        const pugi::xml_node image = tile.child("image");
+        if (!image)
+            continue;
+        const Gid id = tile.attribute("id").as_uint(mostCollectionTiles);
+        if (id >= mostCollectionTiles)
+            return Failure{file, "a tile's id is out of range"};
+        if (!image.attribute("source"))
+            return Failure{file, "tile " + std::to_string(id) + " has no picture"};
+        TileImage picture{locatePicture(file, image.attribute("source").value()), {}};
+        const Result<Size> size =
+            image.attribute("width") ? sizeOf(image, "width", "height") : measurePicture(picture.path);
+        if (!size)
+            return size.failure();
+        if (!isSaneSize(*size) || size->width > tileset.tileSize.width ||
+            size->height > tileset.tileSize.height)
+            return Failure{file, "the picture of tile " + std::to_string(id) + " is larger than the tiles"};
+        picture.size = *size;
+        if (id >= tileset.images.size())
+            tileset.images.resize(id + 1);
+        tileset.images[id] = std::move(picture);
+    }
+
+    tileset.image = file;
+    tileset.tileCount = static_cast<Gid>(tileset.images.size());
+    tileset.margin = tileset.spacing = 0;
+    const auto columns = static_cast<float>(std::ceil(std::sqrt(static_cast<double>(tileset.tileCount))));
+    const float rows = std::ceil(static_cast<float>(tileset.tileCount) / columns);
+    tileset.imageSize = {columns * tileset.tileSize.width, rows * tileset.tileSize.height};
     return {};
 }
 

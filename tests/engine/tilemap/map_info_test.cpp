@@ -69,6 +69,32 @@ TEST_F(MapInfoTest, AnExternalTilesetAndItsPictureAreFoundFromTheFileThatNamesTh
     EXPECT_EQ(TileMap::create(*info)->getTileProperties(15).get("overall").asString(), "true");
 }
 
+TEST_F(MapInfoTest, AnInfiniteMapIsTheBoxRoundItsChunksAndItsObjectsMoveWithThem)
+{
+    const std::string chunks = R"(<layer name="ground"><data encoding="csv">
+          <chunk x="-2" y="-1" width="2" height="1">1,2</chunk>
+          <chunk x="0" y="0" width="1" height="2">3,4</chunk></data></layer>
+        <objectgroup name="things"><object x="-64" y="-32" width="32" height="32"/></objectgroup>)";
+    const auto info = MapInfo::parse(
+        map(R"(width="9" height="9" tilewidth="32" tileheight="32" infinite="1")", fourTiles + chunks),
+        "map.tmx");
+    ASSERT_TRUE(info) << info.failure().message();
+    EXPECT_EQ((*info)->grid.columns, 3);
+    EXPECT_EQ((*info)->grid.rows, 3);
+    EXPECT_THAT((*info)->layers.at(0).cells, ElementsAre(1, 2, 0, 0, 0, 3, 0, 0, 4));
+    const MapObject& object = *(*info)->objectGroups.at(0)->objects.at(0);
+    EXPECT_EQ(object.get("x"), Value("0"));
+    EXPECT_EQ(object.get("y"), Value("64"));
+
+    // Row -1 was a shifted one, and its cells stay where they were.
+    const auto staggered = MapInfo::parse(
+        map(R"(orientation="staggered" staggeraxis="y" staggerindex="odd" tilewidth="32" tileheight="16" infinite="1")",
+            fourTiles + chunks),
+        "map.tmx");
+    ASSERT_TRUE(staggered) << staggered.failure().message();
+    EXPECT_TRUE((*staggered)->grid.staggersEven);
+}
+
 TEST_F(MapInfoTest, ObjectsAreTextsWithTheirBottomEdgeInMapSpace)
 {
     const auto info = MapInfo::parse(map(twoByTwo, fourTiles + R"(
@@ -131,7 +157,13 @@ TEST_F(MapInfoTest, ABadMapIsAFailureThatNamesTheFileAndTheReason)
         {map(R"(width="-2" height="-2" tilewidth="1" tileheight="1")", ""), "no cells"},
         {map(R"(width="2" height="2" tilewidth="0" tileheight="32")", ""), "tile size"},
         {map(twoByTwo + R"( orientation="spiral")", ""), "spiral"},
-        {map(twoByTwo + R"( infinite="1")", ""), "infinite"},
+        {map(twoByTwo + R"( infinite="1")", ""), "no cells"},
+        {map(twoByTwo + R"( infinite="1")",
+             R"(<layer><data><chunk x="0" y="0" width="0" height="4"/></data></layer>)"),
+         "chunk has no cells"},
+        {map(twoByTwo + R"( infinite="1")",
+             R"(<layer><data><chunk x="-2000000000" y="0" width="1" height="1"/><chunk x="2000000000" y="0" width="1" height="1"/></data></layer>)"),
+         "too many cells"},
         {map(twoByTwo, nested), "too deeply"},
         {mapWithData(R"(encoding="csv")", "1,1,1"), "\"ground\": 3 cells instead of 4"},
         {mapWithData(R"(encoding="csv")", "1,1,1,5"), "tile 5 is in no tileset"},
@@ -144,6 +176,8 @@ TEST_F(MapInfoTest, ABadMapIsAFailureThatNamesTheFileAndTheReason)
         {withTileset(tileSize + R"( spacing="-8")", ""), "spacing"},
         {withTileset(tileSize + R"( firstgid="0")", ""), "first GID"},
         {withTileset(tileSize, ""), "no picture"},
+        {withTileset(tileSize, R"(<tile id="3"><image source="big.png" width="9" height="8"/></tile>)"),
+         "larger than the tiles"},
         {withTileset(tileSize, R"(<image source="lost.png"/>)"), "lost.png"},
         {withTileset(tileSize, R"(<image source="a.png" width="999999" height="8"/>)"), "picture's size"},
         {withTileset(R"(source="bad.tmx")", ""), "not <tileset>"},
