@@ -25,5 +25,12 @@ refuses "0x0" --size 0x0
 refuses "/nowhere" --assets /nowhere
 refuses "/dev/null/saves" --save-dir /dev/null/saves
 refuses "display"
+
+# Without a driver for GL. The GL library may say more on its own lines, but ours must be there, once.
+said=$(timeout 60 xvfb-run -a env LIBGL_DRIVERS_PATH=/nowhere "$game" --save-dir "$saves" 2>&1 >/dev/null) && status=1
+if [[ $(grep -c '^kartwheel:' <<<"$said") != 1 || $said != *"kartwheel: OpenGL ES 2.0"* ]]; then
+    echo "FAILED: without GL the game should say so in one line, but gave: $said" >&2
+    status=1
+fi
 "$game" --help | grep -e --save-dir >/dev/null || status=1
 exit $status

@@ -29,6 +29,9 @@ void chooseVideoDriver(GlWindow::Kind kind)
     // Left to itself SDL would fall back on a driver that shows nothing, and Wayland complains aloud when
     // it is tried outside a session. The user's own choice in the environment still wins.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+    // As on a phone. Through GLX a missing driver ends the process from inside Xlib, with no word of ours;
+    // EGL reports it, and works on an X server that has no GLX at all.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 }
 
 } // namespace
