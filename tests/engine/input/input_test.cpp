@@ -63,6 +63,30 @@ TEST_F(Fingers, AMovedSetHoldsEveryFingerThatIsDown)
     EXPECT_EQ(listener->heard, "b0b1m01e0c1");
 }
 
+TEST_F(Fingers, AMenuLinesItsItemsUpAboutItsOwnPosition)
+{
+    const auto itemOf = [this](char name, Size size) {
+        Node* picture = Node::create();
+        picture->setContentSize(size);
+        return MenuItemSprite::create(picture, nullptr, [this, name](MenuItem*) { clicks += name; });
+    };
+    Menu* menu = show(Menu::create({itemOf('a', {20, 10}), itemOf('b', {40, 30})}));
+    menu->setPosition(button);
+
+    // 20 + 10 + 40 wide, so from 65 to 85 and from 95 to 135.
+    menu->alignItemsHorizontally(10);
+    for (const float x : {66.0F, 84.0F, 90.0F, 96.0F, 134.0F})
+        tap({x, button.y});
+    EXPECT_EQ(clicks, "aabb");
+
+    // 10 + 4 + 30 high, the first on top: from 122 down to 112 and from 108 down to 78.
+    clicks.clear();
+    menu->alignItemsVertically(4);
+    for (const float y : {121.0F, 110.0F, 107.0F, 79.0F})
+        tap({button.x, y});
+    EXPECT_EQ(clicks, "abb");
+}
+
 TEST_F(Fingers, TheTopmostMenuThatReactsKeepsTheFinger)
 {
     Menu* top = addMenu('t', 2);
