@@ -158,11 +158,6 @@ public:
     void pause();
     void resume();
 
-protected:
-    /// Called after a child has joined or left.
-    virtual void onChildAdded(Node* /*child*/) {}
-    virtual void onChildRemoved(Node* /*child*/) {}
-
 private:
     friend class ActionManager;
     friend class ClippingNode;

@@ -73,7 +73,6 @@ void Node::addChild(Node* child, int zOrder, int tag)
     child->zOrder_ = zOrder;
     child->tag_ = tag;
     insertInOrder(child);
-    onChildAdded(child);
 
     if (running_)
         child->onEnter();
@@ -94,7 +93,6 @@ void Node::removeChild(Node* child, bool withCleanup)
         return;
     child->parent_ = nullptr;
     std::erase(children_, child);
-    onChildRemoved(child);
 }
 
 void Node::removeAllChildren(bool withCleanup)
