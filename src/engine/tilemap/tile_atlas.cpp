@@ -134,9 +134,12 @@ public:
 TileAtlas::Sheet* TileAtlas::Sheet::findOrBuild(const Tileset& tileset)
 {
     TextureCache& cache = TextureCache::get();
-    const std::string key = fmt::format("{} as {}x{} tiles of {}x{}, margin {}, spacing {}", tileset.image,
-                                        tileset.columns(), tileset.rows(), tileset.tileSize.width,
-                                        tileset.tileSize.height, tileset.margin, tileset.spacing);
+    std::string key = fmt::format("{} as {}x{} tiles of {}x{}, margin {}, spacing {}", tileset.image,
+                                  tileset.columns(), tileset.rows(), tileset.tileSize.width,
+                                  tileset.tileSize.height, tileset.margin, tileset.spacing);
+    // Two collections in one file share its name, so their pictures tell them apart.
+    for (const TileImage& picture : tileset.images)
+        key += ", " + picture.path;
     if (Texture* known = cache.find(key))
         return static_cast<Sheet*>(known);
 

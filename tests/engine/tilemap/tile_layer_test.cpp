@@ -55,16 +55,19 @@ TEST_F(TileLayerTest, ACollectionShowsEachPictureAtTheBottomLeftOfItsTile)
 {
     EXPECT_TRUE(support::imageOf({"RG", "BY"}).savePng(assets.pathOf("a.png")));
     EXPECT_TRUE(support::imageOf({"W"}).savePng(assets.pathOf("b.png")));
-    const Ref<MapInfo> map = *MapInfo::parse(R"(<map width='3' height='1' tilewidth='2' tileheight='2'>
+    const Ref<MapInfo> map = *MapInfo::parse(R"(<map width='4' height='1' tilewidth='2' tileheight='2'>
         <tileset firstgid='1' tilewidth='2' tileheight='2'>
           <tile id='0'><image source='a.png' width='2' height='2'/></tile>
-          <tile id='2'><image source='b.png'/></tile></tileset></map>)",
+          <tile id='2'><image source='b.png'/></tile></tileset>
+        <tileset firstgid='4' tilewidth='2' tileheight='2'>
+          <tile id='0'><image source='b.png'/></tile>
+          <tile id='2'><image source='a.png'/></tile></tileset></map>)",
                                              assets.pathOf("map.tmx"));
     LayerInfo layer;
-    layer.cells = {3, 1, 2};
+    layer.cells = {3, 1, 2, 4};
     layer.properties.set("cc_vertexz", "0");
     show(TileLayer::create(map, layer));
-    EXPECT_THAT(drawCorner(6, 2), ElementsAre("..RG..", "W.BY.."));
+    EXPECT_THAT(drawCorner(8, 2), ElementsAre("..RG....", "W.BY..W."));
 }
 
 TEST_F(TileLayerTest, HidesOnlyWhatLiesWhollyBehindOpaqueTiles)
