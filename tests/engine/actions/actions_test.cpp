@@ -24,6 +24,14 @@ TEST_F(Actions, TheFirstStepUsesNoTimeAndAnEaseOutIsARoot)
     node->runAction(easeOut(recorded(1, 0, 10), 2));
     step(2, 0.25F);
     EXPECT_THAT(values, ElementsAre(0, 5));
+
+    // Halfway, a period of 0.3 is a sixth of a wave past its crest: 1 + sin(150 degrees) / 32.
+    node->stopAllActions();
+    values.clear();
+    node->runAction(easeElasticOut(recorded(1, 0, 10)));
+    step(2, 0.5F);
+    ASSERT_EQ(values.size(), 2U);
+    EXPECT_NEAR(values[1], 10.15625F, 1e-4F);
 }
 
 TEST_F(Actions, ATweenEndsExactlyOnItsValueThroughAnyEase)
