@@ -88,6 +88,15 @@ TEST_F(Nodes, OpacityPassesDownOnlyWhereSwitchedOn)
     EXPECT_EQ(child->getDisplayedOpacity(), 51);
 }
 
+// The course's tables are keyed by the ids of its maps, and outlive a map that goes.
+TEST_F(Nodes, AnIdIsNeverGivenAgainAfterItsObjectHasGone)
+{
+    const unsigned first = Node::create()->getId();
+    step();
+    restart();
+    EXPECT_GT(Node::create()->getId(), first);
+}
+
 TEST_F(Nodes, AChildAddedWhileItsParentEntersEntersExactlyOnce)
 {
     std::vector<std::string> journal;
