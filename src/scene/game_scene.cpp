@@ -14,7 +14,7 @@
 #include "race/world/course_tables.h"
 #include "race/world/map_chain.h"
 #include "save/player_status.h"
-#include "scene/frame_time.h"
+#include "scene/frame_step_time.h"
 #include "scene/hud/dimmer.h"
 #include "scene/hud/ranking_navi_node.h"
 #include "scene/hud/score_layer.h"
@@ -152,7 +152,7 @@ void GameScene::onExit()
 
 void GameScene::update(float dt)
 {
-    dt = cappedFrameTime(dt);
+    dt = frameStepTime(dt);
     stepCars(dt);
     camera_.updateZoom();
     followCameraTarget(dt);

@@ -8,7 +8,7 @@
 #include "save/player_status.h"
 #include "save/saved_progress.h"
 #include "scene/controls/race_controls.h"
-#include "scene/frame_time.h"
+#include "scene/frame_step_time.h"
 #include "scene/hud/dimmer.h"
 #include "scene/hud/ranking_navi_node.h"
 #include "scene/overlays.h"
@@ -77,7 +77,7 @@ void GameScene::startPreviewPan()
 
 void GameScene::updatePreview(float dt)
 {
-    if (followCameraTarget(cappedFrameTime(dt)) <= 1)
+    if (followCameraTarget(frameStepTime(dt)) <= 1)
         previewFinished();
 }
 
