@@ -105,7 +105,7 @@ private:
     void raceStart();
     static void startBgm();
 
-    // game_scene_input.cpp
+    // game_scene_input.cpp: the player's input, and which controls are offered
     void applyVelocityToPlayer(float dt) override;
     bool hasActionButtonA() const override;
     void onControllerTouch(TouchStatus status, ButtonKind kind) override;
@@ -126,7 +126,7 @@ private:
     void saveCoin();
     void leave();
 
-    // game_scene_goal.cpp
+    // game_scene_goal.cpp: the goal and its booking
     void goalAfter();
     RaceResult bookRace();
     /// Each answers whether a stored record was beaten.

@@ -44,7 +44,7 @@ private:
     /// From 0 to 1. Nothing when the picture is no frame of the animation that runs.
     std::optional<float> findGrownShare() const;
 
-    // dungeon_wall_edges.cpp
+    // dungeon_wall_edges.cpp: the edges, and how they follow the picture
     Outline createPillar();
     Outline createPlatform();
     SegmentInfo* createTallBackWall(Shape shape) const;
