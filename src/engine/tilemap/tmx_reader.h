@@ -35,6 +35,8 @@ private:
     Result<void> readTilesets(pugi::xml_node mapElement);
     Result<void> readExternalTileset(const std::string& file, Gid firstGid);
     Result<void> readTileset(pugi::xml_node element, Gid firstGid, const std::string& file);
+    /// The picture of a tileset that cuts one into a grid of tiles.
+    static Result<void> readSheet(pugi::xml_node image, Tileset& tileset, const std::string& file);
     /// The pictures of a tileset whose every tile has one of its own.
     static Result<void> readCollection(pugi::xml_node element, Tileset& tileset, const std::string& file);
 
@@ -45,6 +47,8 @@ private:
     static float floatOf(pugi::xml_node element, const char* attribute);
     /// Two whole-number attributes.
     static Size sizeOf(pugi::xml_node element, const char* width, const char* height);
+    /// As an <image> element gives it, or else as the picture at that path is.
+    static Result<Size> pictureSizeOf(pugi::xml_node image, const std::string& path);
     static bool isSaneSize(Size size);
 
     MapInfo& map_;

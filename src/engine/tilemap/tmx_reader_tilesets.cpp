@@ -93,28 +93,30 @@ Result<void> TmxReader::readTileset(pugi::xml_node element, Gid firstGid, const 
         return failure("the tile size, margin or spacing is out of range");
 
     const pugi::xml_node image = element.child("image");
-    if (!image && element.child("tile").child("image")) {
-        if (Result<void> collection = readCollection(element, tileset, file); !collection)
-            return failure(collection.failure().reason);
-        for (const pugi::xml_node tile : element.children("tile"))
-            readProperties(tile, map_.tileProperties[firstGid + tile.attribute("id").as_uint()]);
-        return {};
-    }
-    if (!image.attribute("source"))
-        return failure("it has no picture");
-    tileset.image = locatePicture(file, image.attribute("source").value());
-    tileset.transparentColor = parseColor(image.attribute("trans").value());
-    const Result<Size> size =
-        image.attribute("width") ? sizeOf(image, "width", "height") : measurePicture(tileset.image);
-    if (!size)
-        return failure(size.failure().message());
-    if (!isSaneSize(*size))
-        return failure("the picture's size is out of range");
-    tileset.imageSize = *size;
-    tileset.tileCount = static_cast<Gid>(tileset.columns() * tileset.rows());
+    const bool isCollection = !image && element.child("tile").child("image");
+    if (Result<void> pictures =
+            isCollection ? readCollection(element, tileset, file) : readSheet(image, tileset, file);
+        !pictures)
+        return failure(pictures.failure().reason);
 
     for (const pugi::xml_node tile : element.children("tile"))
         readProperties(tile, map_.tileProperties[firstGid + tile.attribute("id").as_uint()]);
+    return {};
+}
+
+Result<void> TmxReader::readSheet(pugi::xml_node image, Tileset& tileset, const std::string& file)
+{
+    if (!image.attribute("source"))
+        return Failure{file, "it has no picture"};
+    tileset.image = locatePicture(file, image.attribute("source").value());
+    tileset.transparentColor = parseColor(image.attribute("trans").value());
+    const Result<Size> size = pictureSizeOf(image, tileset.image);
+    if (!size)
+        return Failure{file, size.failure().message()};
+    if (!isSaneSize(*size))
+        return Failure{file, "the picture's size is out of range"};
+    tileset.imageSize = *size;
+    tileset.tileCount = static_cast<Gid>(tileset.columns() * tileset.rows());
     return {};
 }
 
@@ -130,8 +132,7 @@ Result<void> TmxReader::readCollection(pugi::xml_node element, Tileset& tileset,
         if (!image.attribute("source"))
             return Failure{file, "tile " + std::to_string(id) + " has no picture"};
         TileImage picture{locatePicture(file, image.attribute("source").value()), {}};
-        const Result<Size> size =
-            image.attribute("width") ? sizeOf(image, "width", "height") : measurePicture(picture.path);
+        const Result<Size> size = pictureSizeOf(image, picture.path);
         if (!size)
             return size.failure();
         if (!isSaneSize(*size) || size->width > tileset.tileSize.width ||
@@ -150,6 +151,13 @@ Result<void> TmxReader::readCollection(pugi::xml_node element, Tileset& tileset,
     const float rows = std::ceil(static_cast<float>(tileset.tileCount) / columns);
     tileset.imageSize = {columns * tileset.tileSize.width, rows * tileset.tileSize.height};
     return {};
+}
+
+Result<Size> TmxReader::pictureSizeOf(pugi::xml_node image, const std::string& path)
+{
+    if (image.attribute("width"))
+        return sizeOf(image, "width", "height");
+    return measurePicture(path);
 }
 
 } // namespace engine
