@@ -181,11 +181,6 @@ void ShatteredSprite::castShadows()
     }
 }
 
-Texture* ShatteredSprite::getShadowTexture() const
-{
-    return shadowTexture_;
-}
-
 void ShatteredSprite::letPiecesFall(int chance, int chanceStep)
 {
     falling_ = true;

@@ -41,7 +41,6 @@ public:
     /// For a subclass that draws shadows; this class does not. Makes their texture, and from now on each
     /// split casts them anew.
     void shadowedPieces();
-    engine::Texture* getShadowTexture() const;
     /// Three for each piece, as it lay when the shadows were last cast.
     const std::vector<engine::Point>& getShadowVertices() const { return shadowVertices_; }
 
