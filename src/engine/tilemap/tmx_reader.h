@@ -21,17 +21,22 @@ public:
 private:
     /// The longest side of a tile or of a tileset's picture, in pixels.
     static constexpr int longestSide = 8192;
+    /// Over all the layers of a map: 64 MB of cells.
+    static constexpr std::int64_t mostCells = std::int64_t{1} << 24;
 
     Result<void> readGrid(pugi::xml_node element);
-    /// An infinite map keeps its layers in chunks. Its grid is the box round all of them.
-    Result<void> readChunkBounds(pugi::xml_node mapElement);
-    Result<std::vector<Gid>> readChunks(pugi::xml_node data) const;
     Result<void> readLayersOf(pugi::xml_node parent, int depth);
     Result<void> readTileLayer(pugi::xml_node element);
     Result<void> checkTiles(const LayerInfo& layer) const;
     void readObjectGroup(pugi::xml_node element);
     MapObject* readObject(pugi::xml_node element) const;
 
+    // In tmx_reader_chunks.cpp.
+    /// An infinite map keeps its layers in chunks. Its grid is the box round all of them.
+    Result<void> readChunkBounds(pugi::xml_node mapElement);
+    Result<std::vector<Gid>> readChunks(pugi::xml_node data) const;
+
+    // In tmx_reader_tilesets.cpp.
     Result<void> readTilesets(pugi::xml_node mapElement);
     Result<void> readExternalTileset(const std::string& file, Gid firstGid);
     Result<void> readTileset(pugi::xml_node element, Gid firstGid, const std::string& file);
@@ -39,7 +44,10 @@ private:
     static Result<void> readSheet(pugi::xml_node image, Tileset& tileset, const std::string& file);
     /// The pictures of a tileset whose every tile has one of its own.
     static Result<void> readCollection(pugi::xml_node element, Tileset& tileset, const std::string& file);
+    /// As an <image> element gives it, or else as the picture at that path is.
+    static Result<Size> pictureSizeOf(pugi::xml_node image, const std::string& path);
 
+    // For all three files.
     /// Adds an element's custom properties, as texts.
     static void readProperties(pugi::xml_node element, Dictionary& properties);
     /// An attribute as a number, whatever the locale.
@@ -47,8 +55,7 @@ private:
     static float floatOf(pugi::xml_node element, const char* attribute);
     /// Two whole-number attributes.
     static Size sizeOf(pugi::xml_node element, const char* width, const char* height);
-    /// As an <image> element gives it, or else as the picture at that path is.
-    static Result<Size> pictureSizeOf(pugi::xml_node image, const std::string& path);
+    static std::int64_t cellCount(const MapGrid& grid);
     static bool isSaneSize(Size size);
 
     MapInfo& map_;
