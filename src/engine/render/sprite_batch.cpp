@@ -34,11 +34,6 @@ void SpriteBatch::setShaderProgram(ShaderProgram* program)
     program_ = program;
 }
 
-ShaderProgram* SpriteBatch::getShaderProgram() const
-{
-    return program_;
-}
-
 void SpriteBatch::visit(Renderer& renderer, const DrawState& parent)
 {
     ShaderProgram* outer = renderer.exchangeInheritedProgram(program_);

@@ -26,7 +26,6 @@ public:
 
     /// For every sprite below the batch that has no program of its own.
     void setShaderProgram(ShaderProgram* program);
-    ShaderProgram* getShaderProgram() const;
 
     void visit(Renderer& renderer, const DrawState& parent) override;
 
