@@ -43,34 +43,51 @@ void copyFramed(const Image& picture, PixelBox tile, Image& atlas, PixelBox slot
     }
 }
 
+/// A blank atlas that reaches to the right of one slot and below another, with their frames.
+Result<Image> blankAtlas(PixelBox lastInRow, PixelBox lastSlot, const std::string& file)
+{
+    const int width = lastInRow.x + lastInRow.width + frame;
+    const int height = lastSlot.y + lastSlot.height + frame;
+    if (std::max(width, height) > Image::maxSide)
+        return Failure{file, "too many tiles for one texture"};
+    return Image(width, height);
+}
+
+/// A collection's picture at the bottom left of a cell of the tiles' size. A tile without one is blank.
+Result<Image> cellFor(const TileImage& tile, const PixelBox& cellBox)
+{
+    Image cell(cellBox.width, cellBox.height);
+    if (tile.path.empty())
+        return cell;
+    const Result<Image> picture = Image::load(Files::get().assetPath(tile.path));
+    if (!picture)
+        return picture.failure();
+    const int shownWidth = std::min(picture->getWidth(), cellBox.width);
+    const int shownHeight = std::min(picture->getHeight(), cellBox.height);
+    for (int y = 0; y < shownHeight; ++y) {
+        for (int x = 0; x < shownWidth; ++x)
+            cell.at(x, cellBox.height - shownHeight + y) = picture->at(x, y);
+    }
+    return cell;
+}
+
 /// Each picture at the bottom left of a cell of the tiles' size, as if the collection were one picture.
 Result<Image> buildCollectionAtlas(const Tileset& tileset)
 {
     // The last row may be short.
     const auto columns = static_cast<Gid>(tileset.columns());
-    const PixelBox lastSlot(slotOf(tileset.tileCount - 1, columns, tileset.tileSize));
-    const PixelBox lastInRow(slotOf(columns - 1, columns, tileset.tileSize));
-    const int width = lastInRow.x + lastInRow.width + frame;
-    const int height = lastSlot.y + lastSlot.height + frame;
-    if (std::max(width, height) > Image::maxSide)
-        return Failure{tileset.image, "too many tiles for one texture"};
+    Result<Image> atlas =
+        blankAtlas(PixelBox(slotOf(columns - 1, columns, tileset.tileSize)),
+                   PixelBox(slotOf(tileset.tileCount - 1, columns, tileset.tileSize)), tileset.image);
+    if (!atlas)
+        return atlas;
 
-    Image atlas(width, height);
     const PixelBox cellBox(Rect({}, tileset.tileSize));
     for (Gid index = 0; index < tileset.tileCount; ++index) {
-        Image cell(cellBox.width, cellBox.height);
-        if (const std::string& path = tileset.images[index].path; !path.empty()) {
-            const Result<Image> picture = Image::load(Files::get().assetPath(path));
-            if (!picture)
-                return picture.failure();
-            const int shownWidth = std::min(picture->getWidth(), cellBox.width);
-            const int shownHeight = std::min(picture->getHeight(), cellBox.height);
-            for (int y = 0; y < shownHeight; ++y) {
-                for (int x = 0; x < shownWidth; ++x)
-                    cell.at(x, cellBox.height - shownHeight + y) = picture->at(x, y);
-            }
-        }
-        copyFramed(cell, cellBox, atlas, PixelBox(slotOf(index, columns, tileset.tileSize)));
+        const Result<Image> cell = cellFor(tileset.images[index], cellBox);
+        if (!cell)
+            return cell.failure();
+        copyFramed(*cell, cellBox, *atlas, PixelBox(slotOf(index, columns, tileset.tileSize)));
     }
     return atlas;
 }
@@ -90,18 +107,17 @@ Result<Image> buildAtlas(const Tileset& tileset, const std::string& path)
         lastTile.y + lastTile.height > picture->getHeight())
         return Failure{path, "smaller than its tileset says"};
 
+    // A picture cut into a grid has no short row.
     const PixelBox lastSlot(slotOf(lastIndex, columns, tileset.tileSize));
-    const int width = lastSlot.x + lastSlot.width + frame;
-    const int height = lastSlot.y + lastSlot.height + frame;
-    if (std::max(width, height) > Image::maxSide)
-        return Failure{path, "too many tiles for one texture"};
+    Result<Image> atlas = blankAtlas(lastSlot, lastSlot, path);
+    if (!atlas)
+        return atlas;
 
-    Image atlas(width, height);
     for (Gid index = 0; index <= lastIndex; ++index)
-        copyFramed(*picture, PixelBox(tileset.rectForGid(tileset.firstGid + index)), atlas,
+        copyFramed(*picture, PixelBox(tileset.rectForGid(tileset.firstGid + index)), *atlas,
                    PixelBox(slotOf(index, columns, tileset.tileSize)));
     if (tileset.transparentColor) {
-        for (Rgba& pixel : atlas.getPixels())
+        for (Rgba& pixel : atlas->getPixels())
             pixel.a = pixel.rgb() == *tileset.transparentColor ? 0 : pixel.a;
     }
     return atlas;
