@@ -94,6 +94,38 @@ TEST_F(RailwayTest, AnOncomingTrainThrowsAKartOffItsTrack)
     EXPECT_EQ(placeOf(obstacle<SL>(0)).y, playersTrack + 157);
 }
 
+TEST_F(RailwayTest, RocksAndTendersPassThroughEachOtherAndATrainLooksOutOnlyForStandingRocks)
+{
+    TestMap map = yard();
+    addLocomotive(map, "sl1", {3000, farTrack});
+    addWagon(map, "sl1", {3400, farTrack});
+    addWagon(map, "sl1", {3650, farTrack});
+    map.thing("rock1", {2000, farTrack}, "boulder.png", {220, 200});
+    map.thing("rock2", {2500, farTrack}, "falling_rock.png", {220, 256});
+    startCourse({map});
+    CarNode* train = obstacle<SLNormal>(0);
+    CarNode* tender = obstacle<SLTender>(1);
+    CarNode* otherTender = obstacle<SLTender>(2);
+    CarNode* rock = obstacle<Rock>(3);
+    CarNode* fallingRock = obstacle<Rock>(4);
+    CarNode* kart = player();
+
+    const struct {
+        CarNode* first;
+        CarNode* second;
+        bool passes;
+    } pairs[] = {
+        {rock, fallingRock, true},   {fallingRock, tender, true}, {tender, rock, true},
+        {tender, otherTender, true}, {train, kart, true},         {tender, kart, true},
+        {train, fallingRock, true},  {train, rock, false},        {kart, train, false},
+        {kart, tender, false},       {rock, kart, false},         {kart, fallingRock, false},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.first->getName() + " and " + pair.second->getName());
+        EXPECT_EQ(course().isThroughCollisionCars(pair.first, pair.second), pair.passes);
+    }
+}
+
 TEST_F(RailwayTest, ALocomotiveSmashesAStandingRockButNotAFallingOne)
 {
     TestMap map = yard();
