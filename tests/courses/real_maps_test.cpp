@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace kart {
 namespace {
@@ -33,20 +34,29 @@ TEST(RealMaps, TheRailwaysBackgroundHidesInTheMineAndIsBackAfterARetry)
     EXPECT_TRUE(background->isVisible());
 }
 
-TEST(RealMaps, ARetryAmongTrainsAndFallingRocksBringsThemAllBack)
+/// Where each obstacle stands, in the order of the race's list.
+std::vector<engine::Point> placesOfObstacles(const GameScene& race)
 {
-    for (const int course : {5, 7}) {
+    std::vector<engine::Point> places;
+    for (const Obstacle* obstacle : race.getObstacleCarAry())
+        places.push_back(obstacle->carShadow->getPosition());
+    return places;
+}
+
+TEST(RealMaps, ARetryAmongTrafficTrainsAndFallingRocksBringsThemAllBack)
+{
+    for (const int course : {3, 5, 7}) {
         SCOPED_TRACE(course);
         drive::Session session{freshSave, drive::straightToRace(course)};
         GameScene& race = drive::goToCountdown(session, ControllerType::Stick);
-        const std::size_t obstacles = race.getObstacleCarAry().size();
+        const auto atTheStart = placesOfObstacles(race);
         for (drive::RaceDriver driver(session, race); driver.getElapsed() < 40;)
             driver.step();
-        ASSERT_LT(race.getObstacleCarAry().size(), obstacles);
+        ASSERT_NE(placesOfObstacles(race), atTheStart) << "some have moved, stopped or been spent";
 
         race.retry();
         drive::RaceDriver again(session, race);
-        EXPECT_EQ(race.getObstacleCarAry().size(), obstacles);
+        EXPECT_EQ(placesOfObstacles(race), atTheStart);
         EXPECT_TRUE(again.finish().haveAllFinished());
     }
 }
