@@ -78,6 +78,37 @@ TEST(RealMaps, AHauntedDungeonStationOrRoadOfLightCanBeRacedToTheEndAfterARetryI
     }
 }
 
+TEST(RealMaps, AKartKnockedOffTheMountainsHighRoadJumpsBackOnRatherThanScrapeAlongIt)
+{
+    // From where on the raised road it is knocked towards the viewer. Driving on to the next map takes
+    // about two seconds; a kart that steers back into the side of the road is pushed back along it.
+    for (const float secondsOnTop : {0.5F, 1.0F, 1.5F}) {
+        SCOPED_TRACE(secondsOnTop);
+        drive::Session session{freshSave, drive::straightToRace(7)};
+        GameScene& race = drive::goToCountdown(session, ControllerType::Stick);
+        drive::RaceDriver driver(session, race);
+        Player* player = race.getPlayer();
+        const auto isOn = [player](std::string_view map) {
+            return std::ranges::any_of(player->currentMapAry,
+                                       [map](const CourseMap* on) { return on->getFileName() == map; });
+        };
+
+        float onTop = 0;
+        while (onTop < secondsOnTop && !driver.isOver()) {
+            driver.step();
+            onTop = isOn("7_1_9.tmx") && player->blockHeight == 1 ? onTop + session.frameTime() : 0;
+        }
+        ASSERT_FALSE(driver.isOver());
+        const float knock = 800 * player->powerStatic.weight;
+        player->bounce({knock, knock}, -90, nullptr, 0.5F);
+
+        const float knockedAt = driver.getElapsed();
+        while (!isOn("7_1_10.tmx") && !driver.isOver())
+            driver.step();
+        EXPECT_LT(driver.getElapsed() - knockedAt, 5);
+    }
+}
+
 TEST(RealMaps, TheRoadOfLightCallsOffTheBallsThatHuntThePlayer)
 {
     drive::Session session{freshSave, drive::straightToRace(9)};

@@ -28,6 +28,8 @@ constexpr float ballInSightHeight = 200;
 constexpr float ballClearance = 36;
 
 constexpr float patienceSeconds = 2.5F;
+/// Longer than a bounce off a palm or a kart lasts.
+constexpr float mostSecondsThrownBack = 0.6F;
 constexpr float backingSeconds = 1.1F;
 /// Beside the line, for each new attempt at one obstruction.
 constexpr std::array<float, 5> detours{0, 80, -80, 170, -170};
@@ -77,6 +79,10 @@ void Autopilot::watchProgress(float dt)
     if (now.x > obstructionX_ + 200)
         attempts_ = 0;
 
+    // A kart that steers into the side of a block is pushed back along it for as long as it does.
+    secondsPushedBack_ =
+        speed_ < 0 && backingSecondsLeft_ <= 0 && !kart().isAir ? secondsPushedBack_ + dt : 0;
+
     if (backingSecondsLeft_ > 0) {
         backingSecondsLeft_ -= dt;
         furthestX_ = now.x;
@@ -115,7 +121,12 @@ float Autopilot::steerTowards(float y, float dt) const
 
 bool Autopilot::wantsJump(float dt) const
 {
-    if (kart().isAir || speed_ <= 0)
+    if (kart().isAir)
+        return false;
+    // Up on to the block, where the line runs.
+    if (secondsPushedBack_ > mostSecondsThrownBack)
+        return true;
+    if (speed_ <= 0)
         return false;
     // Jumping shakes off a ghost.
     if (kart().hasStuckObject())

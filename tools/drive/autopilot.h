@@ -41,6 +41,8 @@ private:
     engine::Point lastPosition_;
     float speed_ = 0; ///< Points a second along the course.
     bool wasJumpPressed_ = false;
+    /// Going backwards while driving on, as a kart does that steers into the side of a block.
+    float secondsPushedBack_ = 0;
 
     // Getting unstuck: back off, then take a run-up beside the line and jump.
     float furthestX_ = 0;
