@@ -177,6 +177,7 @@ void FrameStep::collideWithCourse(CarNode* car, float dt)
 
     const Rect worldBox = worldBoxOf(car->carShadow);
     keepRebornPlayerOnCourse(car, worldBox);
+    markFraming(car, worldBox);
     car->updateAfterCollide(dt);
 }
 
