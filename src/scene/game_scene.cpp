@@ -112,6 +112,7 @@ void GameScene::setupCarsAndParams()
 {
     PeloExt::NativeCodeAD::nonDisplayAst();
     camera_.reset();
+    PlayerStatus::getInstance()->isDead = false;
     for (const CarNode* racer : getRacers())
         rankingNaviNode_->removeRacer(racer);
 

@@ -1,9 +1,12 @@
 #include "race_scene_fixture.h"
 
 #include "courses/common/course.h"
+#include "courses/course_list.h"
 #include "engine/core/log.h"
 #include "engine/files/files.h"
 #include "engine/render/text_label.h"
+#include "save/course_table.h"
+#include "save/player_status.h"
 #include "save/saved_progress.h"
 #include "support/audio_recorder.h"
 #include "toolkit/widgets/score_label.h"
@@ -156,6 +159,15 @@ TEST_F(RaceFlow, TenRetriesLeaveAsManyObjectsAsOne)
     for (int more = 0; more < 8; ++more)
         retry();
     EXPECT_EQ(retry(), afterOne);
+}
+
+TEST_F(RaceFlow, ANewRaceBringsBackAPlayerThatTheLastOneLeftDead)
+{
+    race().dead();
+    ASSERT_TRUE(PlayerStatus::getInstance()->isDead);
+    session.stage().replaceScene(Scene::createWith(createCourse(courseTable.at(0).number)));
+    session.step();
+    EXPECT_FALSE(PlayerStatus::getInstance()->isDead);
 }
 
 struct BrokenCourse : Course<BrokenCourse> {
