@@ -19,6 +19,8 @@ namespace {
 using enum CollisionDirection;
 
 constexpr float wallBounceSeconds = 0.5F;
+/// A bounce eases out as the engine's eased actions do, on the power 1 / rate of the progress.
+constexpr float bounceEaseRate = 2;
 /// A car that weighs nothing would otherwise be thrown infinitely far.
 constexpr float leastBounceWeight = 0.5F;
 constexpr float mostPlayerWeight = 10;
@@ -100,7 +102,7 @@ void CarNode::update(float dt)
     for (BounceFade& axis : bounceFades_) {
         if (axis.isOver)
             continue;
-        const float velocity = axis.fade.valueAt(std::sqrt(axis.fade.step(dt)));
+        const float velocity = axis.fade.valueAt(std::pow(axis.fade.step(dt), 1 / bounceEaseRate));
         if (axis.isAlongX)
             setBounceVelocityX(velocity);
         else
