@@ -228,6 +228,7 @@ private:
     void animateBody(float dt);
     void fly(float dt);
     void rise(float dt);
+    Fade* getRunningJumpPush();
     void showTremble();
     float getBodyHeight() const;
     /// Answers whether it had sunk in.

@@ -166,10 +166,20 @@ void CarNode::rise(float dt)
         moveBy(carSprite, {0, dt * (lift_.auraVelocity / burden * lift_.multValAura)});
         if (const float excess = std::max(getBodyHeight(), 0.0F) - lift_.auraHeight; excess > 0)
             moveBy(carSprite, {0, -excess});
-    } else if (isHighJump || isJump) {
-        Fade& push = isHighJump ? highJumpTween_ : jumpTween_;
-        moveBy(carSprite, {0, dt * push.valueAt(push.step(dt))});
+    } else if (Fade* push = getRunningJumpPush()) {
+        moveBy(carSprite, {0, dt * push->valueAt(push->step(dt))});
     }
+}
+
+/// The push of a high jump goes first. A jump begun while it runs takes over once it is spent, which
+/// is how the flap wing lifts a kart that a balloon has thrown up.
+Fade* CarNode::getRunningJumpPush()
+{
+    if (!highJumpTween_.isDone())
+        return &highJumpTween_;
+    if (!jumpTween_.isDone())
+        return &jumpTween_;
+    return nullptr;
 }
 
 /// Negative while the body is below the ground.

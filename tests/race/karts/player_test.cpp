@@ -3,6 +3,8 @@
 #include "race/support/equip.h"
 #include "race/support/race_fixture.h"
 
+#include <algorithm>
+
 namespace kart {
 namespace {
 
@@ -53,6 +55,23 @@ TEST_F(PlayerTest, TheFlapWingAddsTwoJumpsInTheAirFromTheFirstLandingOn)
     EXPECT_FALSE(runUntil(hasFlapped, 1));
     player()->jump();
     EXPECT_TRUE(runUntil(hasFlapped, 1));
+}
+
+TEST_F(PlayerTest, TheFlapWingLiftsAKartThatABalloonThrewUpOnceThatPushIsSpent)
+{
+    equip(ItemCategory::Option, "option3");
+    start({road()});
+    jumpsInOneFlight();
+
+    ASSERT_TRUE(player()->highJump());
+    runFor(0.25F);
+    const float thrownTo = player()->jumpHeight;
+    ASSERT_TRUE(player()->isAir);
+    ASSERT_TRUE(player()->jump());
+    float peak = 0;
+    for (int frame = 0; frame < 12; ++frame, step())
+        peak = std::max(peak, player()->jumpHeight);
+    EXPECT_GT(peak, thrownTo + 20);
 }
 
 TEST_F(PlayerTest, TheRocketEngineAddsASecondBoost)
