@@ -42,13 +42,6 @@ void driveFor(RaceDriver& driver, float seconds)
         driver.step();
 }
 
-Image pictureOf(Session& session)
-{
-    session.draw();
-    const Size size = session.stage().getFrameSize();
-    return Image::readFrame(static_cast<int>(size.width), static_cast<int>(size.height));
-}
-
 bool areSame(const Image& a, const Image& b)
 {
     return std::ranges::equal(a.getPixels(), b.getPixels());
@@ -76,7 +69,7 @@ TEST_P(EveryCourse, NoneOfTheBackdropIsMissingWhereItIsLeftOut)
     const auto pictureWithGroundAt = [&](std::uint8_t opacity) {
         for (const kart::CourseMap* map : race.getMapChain().getVisibleMapAry())
             map->getLayers().front()->setOpacity(opacity);
-        return pictureOf(session);
+        return session.picture();
     };
 
     RaceDriver driver(session, race);
@@ -117,18 +110,18 @@ TEST_P(EveryCourse, LooksTheSameAfterTheContextIsLostInTheMiddleOfTheRace)
 {
     Session session(optionsAt(30), straightToRace(GetParam()));
     RaceDriver driver(session, goToCountdown(session));
-    const Image start = pictureOf(session);
+    const Image start = session.picture();
     driveFor(driver, 15);
-    const Image before = pictureOf(session);
+    const Image before = session.picture();
     ASSERT_FALSE(areSame(before, start));
 
     session.application().enterBackground();
     session.loseContext();
     session.application().enterForeground();
-    EXPECT_TRUE(areSame(pictureOf(session), before));
+    EXPECT_TRUE(areSame(session.picture(), before));
 
     driveFor(driver, 1);
-    EXPECT_FALSE(areSame(pictureOf(session), before));
+    EXPECT_FALSE(areSame(session.picture(), before));
 }
 
 TEST_P(EveryCourse, TwentyVisitsDoNotGrowMemory)

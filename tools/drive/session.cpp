@@ -1,7 +1,6 @@
 #include "drive/session.h"
 
 #include "desktop/folders.h"
-#include "engine/render/image.h"
 
 #include <fmt/core.h>
 
@@ -120,12 +119,18 @@ void Session::draw()
     surface.finish();
 }
 
-void Session::screenshot(const std::string& path)
+Image Session::picture()
 {
     draw();
-    fs::create_directories(fs::absolute(path).parent_path());
     const Size size = stage_.getFrameSize();
-    require(Image::readFrame(static_cast<int>(size.width), static_cast<int>(size.height)).savePng(path));
+    return Image::readFrame(static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+void Session::screenshot(const std::string& path)
+{
+    const Image frame = picture();
+    fs::create_directories(fs::absolute(path).parent_path());
+    require(frame.savePng(path));
 }
 
 void Session::loseContext()

@@ -4,6 +4,7 @@
 #include "desktop/desktop_java_side.h"
 #include "engine/input/input.h"
 #include "engine/render/gl_window.h"
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/stage.h"
@@ -71,6 +72,8 @@ public:
 
     /// Draws a frame through real GL, and waits until it is finished.
     void draw();
+    /// Draws a frame and reads it back.
+    engine::Image picture();
     /// Draws a frame and writes it as a PNG, making its folder if need be.
     void screenshot(const std::string& path);
     /// Takes the GL context away and gives the game a new one, as a phone may.
