@@ -1,3 +1,4 @@
+#include "drive/catalogue.h"
 #include "drive/command.h"
 #include "drive/navigator.h"
 #include "drive/race_driver.h"
@@ -41,11 +42,9 @@ int chooseCourse()
 /// The first part in the catalogue for which `isWanted` holds, or null.
 const Item* findPart(const std::function<bool(const Item&)>& isWanted)
 {
-    for (const auto& [category, items] : PlayerStatus::getInstance()->getCategoryDict()) {
-        for (const auto& [index, item] : items) {
-            if (isWanted(item))
-                return &item;
-        }
+    for (const Item& item : everyPart()) {
+        if (isWanted(item))
+            return &item;
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "drive/race_setup.h"
 
 #include "courses/course_list.h"
+#include "drive/catalogue.h"
 #include "engine/scene/scene.h"
 #include "save/course_table.h"
 #include "save/player_status.h"
@@ -48,11 +49,9 @@ void saveEverything()
 {
     saveKartOfLevel(maxPlayerLevel);
     PlayerStatus& status = *PlayerStatus::getInstance();
-    for (const auto& [category, items] : status.getCategoryDict()) {
-        for (const auto& [index, item] : items) {
-            if (!status.owns(item))
-                status.purchase(item);
-        }
+    for (const Item& item : everyPart()) {
+        if (!status.owns(item))
+            status.purchase(item);
     }
     progress::addCoins(progress::maxCoins);
 

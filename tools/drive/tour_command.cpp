@@ -1,3 +1,4 @@
+#include "drive/catalogue.h"
 #include "drive/command.h"
 #include "drive/navigator.h"
 #include "drive/race_driver.h"
@@ -160,16 +161,14 @@ private:
 
     void visitPreviews()
     {
-        for (const auto& [category, items] : PlayerStatus::getInstance()->getCategoryDict()) {
-            for (const auto& [index, item] : items) {
-                if (!go_.findRow(item))
-                    continue;
-                go_.touchRow(item);
-                if (item.description)
-                    shoot<Popup>(fmt::format("shop_about_{}", item.itemCode));
-                go_.acceptPopups();
-                shoot<ShopScene>(fmt::format("shop_preview_{}", item.itemCode));
-            }
+        for (const Item& item : everyPart()) {
+            if (!go_.findRow(item))
+                continue;
+            go_.touchRow(item);
+            if (item.description)
+                shoot<Popup>(fmt::format("shop_about_{}", item.itemCode));
+            go_.acceptPopups();
+            shoot<ShopScene>(fmt::format("shop_preview_{}", item.itemCode));
         }
     }
 

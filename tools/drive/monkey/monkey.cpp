@@ -1,5 +1,6 @@
 #include "drive/monkey/monkey.h"
 
+#include "drive/catalogue.h"
 #include "drive/monkey/hang_alarm.h"
 #include "drive/monkey/outing.h"
 #include "save/player_status.h"
@@ -49,11 +50,9 @@ void enrichSave(Dice& dice)
     status.bookGrowth(dice.below(level), {1, 1, 1, 1});
     progress::addExp(getExpForLevel(level + 1) - 1);
 
-    for (const auto& [category, items] : status.getCategoryDict()) {
-        for (const auto& [index, item] : items) {
-            if (!status.owns(item) && dice.oneIn(2) && status.purchase(item))
-                status.equip(item);
-        }
+    for (const Item& item : everyPart()) {
+        if (!status.owns(item) && dice.oneIn(2) && status.purchase(item))
+            status.equip(item);
     }
     status.writeToFileEquipmentDict();
     progress::addCoins(5000 + dice.below(20000));

@@ -1,6 +1,7 @@
 #include "drive/monkey/outing.h"
 
 #include "drive/autopilot.h"
+#include "drive/catalogue.h"
 #include "drive/race_driver.h"
 #include "save/player_status.h"
 #include "save/saved_progress.h"
@@ -70,15 +71,13 @@ void Outing::setOut(const Errand& errand)
 void Outing::visitPart(Place popup)
 {
     const PlayerStatus& status = *PlayerStatus::getInstance();
-    for (const auto& [category, items] : status.getCategoryDict()) {
-        for (const auto& [index, item] : items) {
-            if (status.owns(item) != (popup == Place::GarageMessage))
-                continue;
-            if (popup == Place::ShopQuestion && item.level <= progress::getPlayerLevel())
-                return go_.pressBuy(item);
-            if (popup != Place::ShopQuestion && item.description)
-                return go_.touchRow(item);
-        }
+    for (const Item& item : everyPart()) {
+        if (status.owns(item) != (popup == Place::GarageMessage))
+            continue;
+        if (popup == Place::ShopQuestion && item.level <= progress::getPlayerLevel())
+            return go_.pressBuy(item);
+        if (popup != Place::ShopQuestion && item.description)
+            return go_.touchRow(item);
     }
 }
 
