@@ -124,27 +124,47 @@ TEST(RealMaps, TheRoadOfLightCallsOffTheBallsThatHuntThePlayer)
     EXPECT_TRUE(isAnyCalledOff());
 }
 
+/// The tile layers that the race has lifted out of their maps, to be drawn after the karts.
+std::vector<const engine::TileLayer*> liftedLayersOf(const GameScene& race)
+{
+    std::vector<const engine::TileLayer*> found;
+    for (const engine::Node* child : race.getScalableNode()->getChildren()) {
+        if (const auto* layer = dynamic_cast<const engine::TileLayer*>(child))
+            found.push_back(layer);
+    }
+    return found;
+}
+
+/// The map that stands where the layer does, which is the one it was lifted from; or null.
+const CourseMap* mapUnder(const GameScene& race, const engine::TileLayer& layer)
+{
+    const auto& maps = race.getMapChain().getTiledMapAry();
+    const auto map = std::ranges::find(maps, layer.getPosition(), &CourseMap::getPosition);
+    return map != maps.end() ? *map : nullptr;
+}
+
+/// A wreck is drawn over everything, as it falls past the near edge.
+testing::AssertionResult standsBeforeTheLiveRacers(const engine::TileLayer& layer, const GameScene& race)
+{
+    const float depth = layer.getProperties().get("cc_vertexz").asFloat();
+    for (const CarNode* racer : race.getRacers()) {
+        if (!racer->isDead && !(depth > racer->carSprite->getVertexZ()))
+            return testing::AssertionFailure() << racer->getName() << " is drawn over it";
+    }
+    return testing::AssertionSuccess();
+}
+
 TEST(RealMaps, TheRoadOfLightsNearPartitionsStandBeforeTheKartsAndComeAndGoWithTheirMaps)
 {
     drive::Session session{freshSave, drive::straightToRace(9)};
     GameScene& race = drive::goToCountdown(session, ControllerType::Stick);
-    const auto partitions = [&] {
-        std::vector<const engine::TileLayer*> found;
-        for (const engine::Node* child : race.getScalableNode()->getChildren()) {
-            if (const auto* layer = dynamic_cast<const engine::TileLayer*>(child))
-                found.push_back(layer);
-        }
-        return found;
-    };
-    const std::vector<const engine::TileLayer*> lifted = partitions();
+    const std::vector<const engine::TileLayer*> lifted = liftedLayersOf(race);
     ASSERT_FALSE(lifted.empty());
     std::map<const engine::TileLayer*, const CourseMap*> mapOf;
     for (const engine::TileLayer* layer : lifted) {
         EXPECT_EQ(layer->getName(), "partition_near");
-        const auto& maps = race.getMapChain().getTiledMapAry();
-        const auto map = std::ranges::find(maps, layer->getPosition(), &CourseMap::getPosition);
-        ASSERT_NE(map, maps.end());
-        mapOf[layer] = *map;
+        mapOf[layer] = mapUnder(race, *layer);
+        ASSERT_TRUE(mapOf[layer]);
     }
 
     int framesShown = 0;
@@ -154,19 +174,13 @@ TEST(RealMaps, TheRoadOfLightsNearPartitionsStandBeforeTheKartsAndComeAndGoWithT
             if (!layer->isVisible())
                 continue;
             ++framesShown;
-            // A wreck is drawn over everything, as it falls past the near edge.
-            for (const CarNode* racer : race.getRacers()) {
-                if (racer->isDead)
-                    continue;
-                ASSERT_GT(layer->getProperties().get("cc_vertexz").asFloat(), racer->carSprite->getVertexZ())
-                    << racer->getName();
-            }
+            ASSERT_TRUE(standsBeforeTheLiveRacers(*layer, race));
         }
     }
     EXPECT_GT(framesShown, 0);
 
     race.retry();
-    EXPECT_EQ(partitions(), lifted);
+    EXPECT_EQ(liftedLayersOf(race), lifted);
 }
 
 } // namespace
