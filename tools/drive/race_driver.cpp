@@ -1,7 +1,6 @@
 #include "drive/race_driver.h"
 
 #include "race/karts/player.h"
-#include "race/world/course_map.h"
 #include "scene/hud/score_layer.h"
 
 #include <fmt/core.h>
@@ -29,17 +28,6 @@ GameScene& goToCountdown(Session& session, ControllerType scheme)
         return item.getParent()->getParent() == choice && item.getTag() == static_cast<int>(tag);
     }));
     return race;
-}
-
-std::string describePlace(const CarNode& car)
-{
-    if (car.currentMapAry.empty())
-        return "on no map";
-    const CourseMap& map = *car.currentMapAry.front();
-    const Point spot =
-        (car.carShadow->getBoundingBox().center() - map.getPosition()) / map.getTileSize().width;
-    return fmt::format("{} (map {} of the chain), {:.0f} tiles across and {:.0f} up", map.getFileName(),
-                       map.getIndex() + 1, spot.x, spot.y);
 }
 
 RaceDriver::RaceDriver(Session& session, GameScene& race, const RaceStyle& style)

@@ -37,9 +37,6 @@ struct RaceRecord {
 /// beginning of the countdown.
 kart::GameScene& goToCountdown(Session& session, kart::ControllerType scheme = kart::ControllerType::Stick);
 
-/// Where a car is, as a course designer would look it up.
-std::string describePlace(const kart::CarNode& car);
-
 /// Who drives, and how roughly the race goes.
 struct RaceStyle {
     Skill skill = Skill::Expert;

@@ -1,7 +1,7 @@
 #include "drive/rough/marshal.h"
 
-#include "drive/race_driver.h"
 #include "race/karts/car_node.h"
+#include "race/race_world.h"
 #include "race/world/course_map.h"
 
 #include <fmt/core.h>
@@ -36,6 +36,17 @@ bool hasStrayed(const CarNode& racer)
 }
 
 } // namespace
+
+std::string describePlace(const CarNode& car)
+{
+    if (car.currentMapAry.empty())
+        return "on no map";
+    const CourseMap& map = *car.currentMapAry.front();
+    const Point spot =
+        (car.carShadow->getBoundingBox().center() - map.getPosition()) / map.getTileSize().width;
+    return fmt::format("{} (map {} of the chain), {:.0f} tiles across and {:.0f} up", map.getFileName(),
+                       map.getIndex() + 1, spot.x, spot.y);
+}
 
 void Marshal::watch(float dt)
 {

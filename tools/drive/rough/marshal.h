@@ -12,6 +12,9 @@ class RaceWorld;
 
 namespace drive {
 
+/// Where a car is, as a course designer would look it up.
+std::string describePlace(const kart::CarNode& car);
+
 /// Watches a race for what no course may do to a racer, however it is driven: hold it up for long, make it
 /// fall again and again at one place, or let it stray out of the scenery.
 class Marshal {
