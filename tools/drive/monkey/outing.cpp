@@ -67,7 +67,6 @@ void Outing::setOut(const Errand& errand)
         visitPart(place);
 }
 
-// Raises the popup, if the save has a part for it.
 void Outing::visitPart(Place popup)
 {
     const PlayerStatus& status = *PlayerStatus::getInstance();

@@ -25,6 +25,7 @@ public:
 
 private:
     void setOut(const Errand& errand);
+    /// Raises the popup, if the save has a part for it.
     void visitPart(Place popup);
     void startRace(const Errand& errand);
     void romp(float seconds);
