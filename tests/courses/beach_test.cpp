@@ -3,7 +3,6 @@
 #include "courses/beach/beach_tiles.h"
 #include "courses/course_fixture.h"
 #include "engine/render/sprite_batch.h"
-#include "engine/render/sprite_frame_cache.h"
 #include "race/passes/car_on_map.h"
 #include "race/world/map_chain.h"
 #include "race/world/tile_helpers.h"
@@ -117,10 +116,8 @@ TEST_F(BeachTest, ASurfboardSlowsAKartOnceInEachRace)
             EXPECT_FALSE(spriteAhead(surfboardLayerId)->isVisible());
 
             step();
+            ASSERT_TRUE(showsPieces(board.frame));
             const auto& pieces = course().getObstacleAndItemsBatch()->getChildren();
-            ASSERT_EQ(pieces.size(), 1U);
-            EXPECT_TRUE(static_cast<Sprite*>(pieces.front().get())
-                            ->isShowingFrame(SpriteFrameCache::get().find(board.frame)));
 
             ASSERT_TRUE(driveTo(2200));
             EXPECT_EQ(audio.timesPlayed("Sounds/boka.ogg"), knocks + 1);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/render/sprite_batch.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "race/support/bare_race.h"
 #include "race/support/race_fixture.h"
+
+#include <string_view>
 
 namespace support {
 
@@ -28,6 +32,15 @@ public:
     {
         course_->input = fullThrottle;
         return runUntil([&] { return placeOf(player()).x >= x; }, 20, dt);
+    }
+
+    /// Whether the batch of obstacles and items holds one sprite alone, showing that frame: the pieces of
+    /// something that has broken.
+    bool showsPieces(std::string_view frame)
+    {
+        const auto& sprites = course_->getObstacleAndItemsBatch()->getChildren();
+        return sprites.size() == 1 && static_cast<engine::Sprite*>(sprites[0].get())
+                                          ->isShowingFrame(engine::SpriteFrameCache::get().find(frame));
     }
 
 private:

@@ -1,8 +1,6 @@
 #include "courses/mountain/course7_1.h"
 
 #include "courses/course_fixture.h"
-#include "engine/render/sprite_batch.h"
-#include "engine/render/sprite_frame_cache.h"
 #include "race/obstacles/rock2.h"
 
 #include <cmath>
@@ -49,10 +47,7 @@ TEST_F(MountainTest, ARockLetsGoFromFurtherOffThanOnTheRailwayAndBurstsOnTheKart
     player()->isStop = true;
     EXPECT_TRUE(runUntil([this] { return player()->isBounce; }, 2));
     ASSERT_TRUE(runUntil([&] { return rock->isDust; }, 1));
-    const auto& rubble = course().getObstacleAndItemsBatch()->getChildren();
-    ASSERT_EQ(rubble.size(), 1U);
-    EXPECT_TRUE(
-        static_cast<Sprite*>(rubble[0].get())->isShowingFrame(SpriteFrameCache::get().find("rock_1.png")));
+    EXPECT_TRUE(showsPieces("rock_1.png"));
 }
 
 TEST_F(MountainTest, RocksHangAtTwoHeightsAndPassThroughStandingOnes)

@@ -1,8 +1,6 @@
 #include "courses/railway/course5_1.h"
 
 #include "courses/course_fixture.h"
-#include "engine/render/sprite_batch.h"
-#include "engine/render/sprite_frame_cache.h"
 #include "race/obstacles/sl_normal.h"
 #include "race/obstacles/sl_tender.h"
 
@@ -34,13 +32,6 @@ protected:
     Kind* obstacle(std::size_t index)
     {
         return dynamic_cast<Kind*>(course().getObstacleCarAry().at(index));
-    }
-
-    bool showsRubble(std::string_view frame)
-    {
-        const auto& sprites = course().getObstacleAndItemsBatch()->getChildren();
-        return sprites.size() == 1 &&
-               static_cast<Sprite*>(sprites[0].get())->isShowingFrame(SpriteFrameCache::get().find(frame));
     }
 };
 
@@ -138,8 +129,8 @@ TEST_F(RailwayTest, ALocomotiveSmashesAStandingRockButNotAFallingOne)
 
     ASSERT_TRUE(runUntil([&] { return standing->isDust; }, 5));
     EXPECT_FALSE(standing->isCollidable);
-    EXPECT_TRUE(showsRubble("falling_rock_1.png"));
-    EXPECT_TRUE(runUntil([this] { return showsRubble("falling_rock_2.png"); }, 0.2F));
+    EXPECT_TRUE(showsPieces("falling_rock_1.png"));
+    EXPECT_TRUE(runUntil([this] { return showsPieces("falling_rock_2.png"); }, 0.2F));
     EXPECT_TRUE(
         runUntil([this] { return course().getObstacleAndItemsBatch()->getChildren().empty(); }, 0.2F));
 }
