@@ -3,18 +3,12 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/stage.h"
+#include "support/geometry_printing.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
-
-namespace engine {
-void PrintTo(Point point, std::ostream* out);
-void PrintTo(Size size, std::ostream* out);
-void PrintTo(const Rect& rect, std::ostream* out);
-} // namespace engine
 
 namespace support {
 
