@@ -16,6 +16,8 @@ class RidingBlockCourse : public GameScene {
 public:
     void onExit() override;
 
+    /// Forgets what each car stood on: a race reset builds the cars anew, and a new car may be given the
+    /// place in memory of an old one.
     void preSetupCars() override;
     void onCollectCollideSegments(const SegmentQuery& query, FoundSegments& found) override;
     void onCollectCollideSegmentsForFall(const SegmentQuery& query, FoundSegments& found) override;
