@@ -78,7 +78,7 @@ TEST_F(CourseBackgroundTest, AStretchedBackgroundStandsByItsMarkerAndSpansTheCha
         const float h = placed.picture.height;
         ASSERT_GT(h, 0);
         const float lowered = stretch.points[1];
-        EXPECT_EQ(placed.position, Point(0, 150 - lowered));
+        EXPECT_EQ(placed.position, (Point{0, 150 - lowered}));
         EXPECT_EQ(placed.textureRect, Rect(0, stretch.top * h + stretch.points[0], placed.chainRight,
                                            stretch.height * h + lowered));
     }
@@ -88,11 +88,11 @@ TEST_F(CourseBackgroundTest, SandAndLawnRepeatTheirPictureFarBeyondAnyChain)
 {
     const Placed sand = place<Course2_1>();
     ASSERT_GT(sand.picture.width, 0);
-    EXPECT_EQ(sand.position, Point(0, 0));
+    EXPECT_EQ(sand.position, (Point{0, 0}));
     EXPECT_EQ(sand.textureRect, Rect(0, 0, 1000 * sand.picture.width, 100 * sand.picture.height));
     const Placed lawn = place<Course3_1>(150, -1020);
     ASSERT_GT(lawn.picture.width, 0);
-    EXPECT_EQ(lawn.position, Point(0, -ys(1000)));
+    EXPECT_EQ(lawn.position, (Point{0, -ys(1000)}));
     EXPECT_EQ(lawn.textureRect, Rect(0, 0, 2000 * lawn.picture.width, 100 * lawn.picture.height));
 }
 
@@ -100,7 +100,7 @@ TEST_F(CourseBackgroundTest, TheSkyOfTheRoadOfLightCoversTheChainAndAsMuchAgainB
 {
     const Placed placed = place<Course9_1>(60);
     const Size chain = placed.chainSize;
-    EXPECT_EQ(placed.position, Point(0, -chain.height));
+    EXPECT_EQ(placed.position, (Point{0, -chain.height}));
     EXPECT_EQ(placed.textureRect, Rect(0, 0, chain.width, 2 * chain.height));
 }
 
