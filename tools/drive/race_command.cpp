@@ -35,6 +35,11 @@ public:
         commandLine.add("--shots", "DIR", "draw through real GL, and write a PNG every few seconds",
                         readText(shotDir_));
         commandLine.add("--shot-every", "SECONDS", "(default: 3)", readNumber(secondsBetweenShots_, 1, 600));
+        commandLine.add("--shot-at", "X",
+                        "instead, write the frames from where the player passes X along the chain",
+                        readNumber(shotPlace_, 1, 10'000'000));
+        commandLine.add("--shot-frames", "N", "how many, for --shot-at (default: 1)",
+                        readNumber(framesToShoot_, 1, 600));
     }
 
     bool run(const SessionOptions& common) override
@@ -54,8 +59,20 @@ private:
         Session session(options, straightToRace(course_, kart_));
         kart::GameScene& race = goToCountdown(session, scheme_);
         RaceDriver driver(session, race, {style_.skill, style_.hasShoves, options.stage.randomSeed});
+        int framesShot = 0;
         for (int shotTime = 0; !driver.isOver(); driver.step()) {
-            if (shotDir_.empty() || driver.getElapsed() < static_cast<float>(shotTime))
+            if (shotDir_.empty())
+                continue;
+            if (shotPlace_ > 0) {
+                const kart::CarNode* player = race.getPlayer();
+                const bool hasPassed =
+                    player && player->carShadow->getBoundingBox().midX() >= static_cast<float>(shotPlace_);
+                if ((hasPassed || framesShot > 0) && framesShot < framesToShoot_)
+                    session.screenshot(fmt::format("{}/course{}_x{}_{:03}.png", shotDir_, course_, shotPlace_,
+                                                   framesShot++));
+                continue;
+            }
+            if (driver.getElapsed() < static_cast<float>(shotTime))
                 continue;
             session.screenshot(fmt::format("{}/course{}_{:03}s.png", shotDir_, course_, shotTime));
             shotTime += secondsBetweenShots_;
@@ -98,6 +115,9 @@ private:
     RaceStyle style_;
     std::string shotDir_;
     int secondsBetweenShots_ = 3;
+    /// Along the chain; 0 for none.
+    int shotPlace_ = 0;
+    int framesToShoot_ = 1;
 };
 
 } // namespace
