@@ -1,6 +1,7 @@
 #include "drive/command.h"
 #include "drive/race_driver.h"
 #include "drive/race_setup.h"
+#include "race/karts/balloon_sprite.h"
 #include "race/karts/player.h"
 
 #include <fmt/core.h>
@@ -38,7 +39,10 @@ public:
         commandLine.add("--shot-at", "X",
                         "instead, write the frames from where the player passes X along the chain",
                         readNumber(shotPlace_, 1, 10'000'000));
-        commandLine.add("--shot-frames", "N", "how many, for --shot-at (default: 1)",
+        commandLine.add("--shot-burst", "on|off",
+                        "instead, write the frames from where the player's balloon bursts",
+                        readChoice(isShotAtBurst_, {{"on", true}, {"off", false}}));
+        commandLine.add("--shot-frames", "N", "how many, for --shot-at and --shot-burst (default: 1)",
                         readNumber(framesToShoot_, 1, 600));
     }
 
@@ -63,12 +67,10 @@ private:
         for (int shotTime = 0; !driver.isOver(); driver.step()) {
             if (shotDir_.empty())
                 continue;
-            if (shotPlace_ > 0) {
-                const kart::CarNode* player = race.getPlayer();
-                const bool hasPassed =
-                    player && player->carShadow->getBoundingBox().midX() >= static_cast<float>(shotPlace_);
-                if ((hasPassed || framesShot > 0) && framesShot < framesToShoot_)
-                    session.screenshot(fmt::format("{}/course{}_x{}_{:03}.png", shotDir_, course_, shotPlace_,
+            if (shotPlace_ > 0 || isShotAtBurst_) {
+                if ((framesShot > 0 || hasShotBegun(race)) && framesShot < framesToShoot_)
+                    session.screenshot(fmt::format("{}/course{}_{}_{:03}.png", shotDir_, course_,
+                                                   isShotAtBurst_ ? "burst" : fmt::format("x{}", shotPlace_),
                                                    framesShot++));
                 continue;
             }
@@ -84,6 +86,16 @@ private:
         reportStragglers(race);
         print(driver.getRecord(), driver.getMarshal(), options.stage.randomSeed);
         return driver.getRecord().haveAllFinished();
+    }
+
+    bool hasShotBegun(const kart::GameScene& race) const
+    {
+        const kart::CarNode* player = race.getPlayer();
+        if (!player)
+            return false;
+        if (isShotAtBurst_)
+            return player->balloonSprite && player->balloonSprite->getIsBurst();
+        return player->carShadow->getBoundingBox().midX() >= static_cast<float>(shotPlace_);
     }
 
     static void reportStragglers(const kart::GameScene& race)
@@ -117,6 +129,7 @@ private:
     int secondsBetweenShots_ = 3;
     /// Along the chain; 0 for none.
     int shotPlace_ = 0;
+    bool isShotAtBurst_ = false;
     int framesToShoot_ = 1;
 };
 
