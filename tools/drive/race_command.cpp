@@ -1,6 +1,7 @@
 #include "drive/command.h"
 #include "drive/race_driver.h"
 #include "drive/race_setup.h"
+#include "race/karts/balloon_sprite.h"
 #include "race/karts/player.h"
 
 #include <fmt/core.h>
@@ -35,6 +36,14 @@ public:
         commandLine.add("--shots", "DIR", "draw through real GL, and write a PNG every few seconds",
                         readText(shotDir_));
         commandLine.add("--shot-every", "SECONDS", "(default: 3)", readNumber(secondsBetweenShots_, 1, 600));
+        commandLine.add("--shot-at", "X",
+                        "instead, write the frames from where the player passes X along the chain",
+                        readNumber(shotPlace_, 1, 10'000'000));
+        commandLine.add("--shot-burst", "on|off",
+                        "instead, write the frames from where the player's balloon bursts",
+                        readChoice(isShotAtBurst_, {{"on", true}, {"off", false}}));
+        commandLine.add("--shot-frames", "N", "how many, for --shot-at and --shot-burst (default: 1)",
+                        readNumber(framesToShoot_, 1, 600));
     }
 
     bool run(const SessionOptions& common) override
@@ -54,8 +63,18 @@ private:
         Session session(options, straightToRace(course_, kart_));
         kart::GameScene& race = goToCountdown(session, scheme_);
         RaceDriver driver(session, race, {style_.skill, style_.hasShoves, options.stage.randomSeed});
+        int framesShot = 0;
         for (int shotTime = 0; !driver.isOver(); driver.step()) {
-            if (shotDir_.empty() || driver.getElapsed() < static_cast<float>(shotTime))
+            if (shotDir_.empty())
+                continue;
+            if (shotPlace_ > 0 || isShotAtBurst_) {
+                if ((framesShot > 0 || hasShotBegun(race)) && framesShot < framesToShoot_)
+                    session.screenshot(fmt::format("{}/course{}_{}_{:03}.png", shotDir_, course_,
+                                                   isShotAtBurst_ ? "burst" : fmt::format("x{}", shotPlace_),
+                                                   framesShot++));
+                continue;
+            }
+            if (driver.getElapsed() < static_cast<float>(shotTime))
                 continue;
             session.screenshot(fmt::format("{}/course{}_{:03}s.png", shotDir_, course_, shotTime));
             shotTime += secondsBetweenShots_;
@@ -67,6 +86,16 @@ private:
         reportStragglers(race);
         print(driver.getRecord(), driver.getMarshal(), options.stage.randomSeed);
         return driver.getRecord().haveAllFinished();
+    }
+
+    bool hasShotBegun(const kart::GameScene& race) const
+    {
+        const kart::CarNode* player = race.getPlayer();
+        if (!player)
+            return false;
+        if (isShotAtBurst_)
+            return player->balloonSprite && player->balloonSprite->getIsBurst();
+        return player->carShadow->getBoundingBox().midX() >= static_cast<float>(shotPlace_);
     }
 
     static void reportStragglers(const kart::GameScene& race)
@@ -98,6 +127,10 @@ private:
     RaceStyle style_;
     std::string shotDir_;
     int secondsBetweenShots_ = 3;
+    /// Along the chain; 0 for none.
+    int shotPlace_ = 0;
+    bool isShotAtBurst_ = false;
+    int framesToShoot_ = 1;
 };
 
 } // namespace

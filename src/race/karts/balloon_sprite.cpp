@@ -30,6 +30,7 @@ void BalloonSprite::appear()
 {
     setFrame(frames_[0]);
     setVisible(true);
+    isAppeared_ = true;
     isBurst_ = false;
     burstTime_ = 0;
 }

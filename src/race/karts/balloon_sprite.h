@@ -14,8 +14,14 @@ public:
 
     void appear();
     void burst() { isBurst_ = true; }
-    void end() { setVisible(false); }
+    void end()
+    {
+        setVisible(false);
+        isAppeared_ = false;
+    }
     bool getIsBurst() const { return isBurst_; }
+    /// From `appear` until it has burst or ended: only then does it show with its kart.
+    bool getIsAppeared() const { return isAppeared_; }
 
     /// Pulses, or plays the burst. Its kart calls this every frame.
     void step(float dt);
@@ -30,6 +36,7 @@ private:
     float pulseTime_ = 0;
     float burstTime_ = 0;
     bool isBurst_ = false;
+    bool isAppeared_ = false;
 };
 
 } // namespace kart

@@ -247,7 +247,8 @@ void CarNode::updateBalloon(float dt)
     balloonSprite->setPosition(pointBeside(carSprite, {-xs(40), ys(50)}));
     balloonSprite->setRotation(carSprite->getRotation());
     balloonSprite->setOpacity(carSprite->getOpacity());
-    balloonSprite->setVisible(carSprite->isVisible());
+    // The blink takes the balloon with the body, but brings back none that has burst.
+    balloonSprite->setVisible(carSprite->isVisible() && balloonSprite->getIsAppeared());
 }
 
 } // namespace kart

@@ -75,7 +75,7 @@ void Player::retry()
     for (Sprite* part : parts_)
         part->setVisible(true);
     // A balloon that was only blinked out comes back; one that is not up stays away.
-    if (balloonSprite && isMuteki())
+    if (balloonSprite && isMuteki() && balloonSprite->getIsAppeared())
         balloonSprite->setVisible(true);
 }
 

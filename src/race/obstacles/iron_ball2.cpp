@@ -16,6 +16,8 @@ constexpr float hangHeight = 1450;
 /// It drops from no lower than this share of `hangHeight`.
 constexpr float dropHeightShare = 0.7F;
 constexpr float firstRiseDelay = 0.5F;
+constexpr std::string_view arrivalTimer = "rize";
+constexpr std::string_view restTimer = "rest";
 /// Of a car's usual fall velocity.
 constexpr float riseFactor = 4;
 constexpr float dropFactor = 0.65F;
@@ -61,7 +63,7 @@ void IronBall2::updateBeforeCollide(float dt)
 {
     if (isFramein && !wasFramein_) {
         isStart_ = true;
-        scheduleRize(firstRiseDelay);
+        scheduleRize(arrivalTimer, firstRiseDelay);
     }
     wasFramein_ = isFramein;
 
@@ -97,10 +99,14 @@ Point IronBall2::getVelocityForDrive(float /*dt*/)
     return input;
 }
 
-void IronBall2::scheduleRize(float delay)
+// Scheduling a timer that is still running leaves it as it was, so each rise starts its wait afresh; and
+// the rest after a landing and the rise on coming into view keep timers of their own, so that neither
+// swallows the other.
+void IronBall2::scheduleRize(std::string_view timer, float delay)
 {
+    unschedule(timer);
     scheduleOnce(
-        "rize", [this](float) { rize(); }, delay);
+        timer, [this](float) { rize(); }, delay);
 }
 
 void IronBall2::rize()
@@ -124,7 +130,7 @@ void IronBall2::landing()
         if (crashDelegate)
             crashDelegate->IronBallCrashDelegate_onCrash(this);
         playOnScreen(EffectName::IronBall);
-        scheduleRize(restSeconds_);
+        scheduleRize(restTimer, restSeconds_);
     }
     isFalling_ = false;
     IronBall::landing();

@@ -3,6 +3,7 @@
 #include "race/obstacles/dropping.h"
 #include "race/obstacles/iron_ball.h"
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -37,7 +38,7 @@ private:
     void setup() override;
     engine::Point getVelocityForDrive(float dt) override;
     void landing() override;
-    void scheduleRize(float delay);
+    void scheduleRize(std::string_view timer, float delay);
     void rize();
     void fall();
 

@@ -132,8 +132,13 @@ void HeightPass::updateBlockHeight(const CarOnMap& visit, unsigned height)
     const unsigned before = car->blockHeight;
     if (before <= height || world_.isFallFromBlockByUpdateHeight(visit, static_cast<int>(height)))
         car->onTheBlock(height, nullptr);
-    if (car->blockHeight < before && !car->isAir)
-        car->fallFromBlock(before - car->blockHeight, nullptr);
+    const unsigned after = car->blockHeight;
+    if (after < before && !car->isAir) {
+        // The drop is counted from where the kart stood, so that it ends on the lower level. Counted from
+        // there, it would go as far below that level, and the next frame would lift the kart back onto it.
+        car->blockHeight = before;
+        car->fallFromBlock(before - after, nullptr);
+    }
 }
 
 void updateVertexZ(const RaceWorld& world, const CarOnMap& visit)

@@ -82,6 +82,27 @@ TEST_F(CarEventsTest, ACrashedKartIsRebornBehindAndStaysInvincibleUnderItsBalloo
     EXPECT_TRUE(player()->crash());
 }
 
+TEST_F(CarEventsTest, ABalloonThatHasBurstStaysAwayForTheRestOfTheBlink)
+{
+    const BalloonSprite* balloon = player()->balloonSprite;
+    ASSERT_TRUE(player()->crash());
+    ASSERT_TRUE(runUntil([&] { return balloon->getIsBurst(); }, 8));
+    ASSERT_TRUE(runUntil([&] { return !balloon->getIsBurst(); }, 1));
+    ASSERT_TRUE(player()->isMuteki());
+
+    int bodyShown = 0;
+    int balloonShown = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            bodyShown += player()->carSprite->isVisible() ? 1 : 0;
+            balloonShown += balloon->isVisible() ? 1 : 0;
+            return !player()->isMuteki();
+        },
+        1));
+    EXPECT_GT(bodyShown, 0);
+    EXPECT_EQ(balloonShown, 0);
+}
+
 TEST_F(CarEventsTest, ABounceIsDividedByTheWeightButNeverByLessThanAHalf)
 {
     CarNode* rival = race().racer("turtle");

@@ -144,6 +144,18 @@ TEST_F(PlayerTest, RetryEndsTheBlinkAndShowsNoBalloonThatWasNotUp)
     EXPECT_FALSE(runUntil([&] { return !player()->getPart(KartPart::Body)->isVisible(); }, 1));
 }
 
+TEST_F(PlayerTest, RetryBringsBackNoBalloonThatHasBurst)
+{
+    start({road()});
+    step();
+    player()->crash();
+    ASSERT_TRUE(runUntil([&] { return player()->balloonSprite->getIsBurst(); }, 8));
+    ASSERT_TRUE(runUntil([&] { return !player()->balloonSprite->getIsBurst(); }, 1));
+    ASSERT_TRUE(player()->isMuteki());
+    player()->retry();
+    EXPECT_FALSE(player()->balloonSprite->isVisible());
+}
+
 TEST_F(PlayerTest, DrivingEarnsAPerformancePointEveryTwoSecondsUntilTheGoal)
 {
     start({road(300)}).input = fullThrottle;

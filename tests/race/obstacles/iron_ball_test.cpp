@@ -26,6 +26,13 @@ protected:
 
     void IronBallCrashDelegate_onCrash(IronBall* /*ball*/) override { ++landings; }
 
+    /// Its next frame sees it come into view again.
+    void leaveViewForAFrame(IronBall2& ball)
+    {
+        ball.isFramein = false;
+        step();
+    }
+
     int landings = 0;
 };
 
@@ -50,6 +57,32 @@ TEST_F(IronBallTest, OnceSeenItRisesFollowsDropsAndRisesAgainAfterItsRest)
         EXPECT_FALSE(runUntil([&] { return ball->isAir; }, row.rest - 0.05F));
         EXPECT_TRUE(runUntil([&] { return ball->isAir; }, 0.1F));
     }
+}
+
+TEST_F(IronBallTest, ComingIntoViewDuringItsRestBringsARiseHalfASecondLater)
+{
+    const Ref<IronBall2> ball = startWithBall({{"deay", "5"}});
+    race().input = fullThrottle;
+    ASSERT_TRUE(runUntil([&] { return landings == 1; }));
+    race().input = {};
+    runFor(1);
+
+    leaveViewForAFrame(*ball);
+    EXPECT_FALSE(runUntil([&] { return ball->isRising(); }, 0.45F));
+    EXPECT_TRUE(runUntil([&] { return ball->isRising(); }, 0.1F));
+}
+
+TEST_F(IronBallTest, ARiseStillDueFromComingIntoViewLeavesAShorterRestItsOwn)
+{
+    const Ref<IronBall2> ball = startWithBall({{"deay", "0.1"}});
+    race().input = fullThrottle;
+    ASSERT_TRUE(runUntil([&] { return ball->isRising(); }));
+    ASSERT_TRUE(runUntil([&] { return ball->isAir && !ball->isRising() && ball->jumpHeight < 100; }));
+    race().input = {};
+
+    leaveViewForAFrame(*ball);
+    ASSERT_TRUE(runUntil([&] { return landings == 1; }, 0.3F));
+    EXPECT_TRUE(runUntil([&] { return ball->isRising(); }, 0.15F));
 }
 
 TEST_F(IronBallTest, ItsChainHangsUpwardAndGoesWithItWhenTheChaseIsOver)

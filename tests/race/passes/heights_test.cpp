@@ -45,6 +45,28 @@ TEST_F(HeightsTest, AKartJumpsOntoAOneStepBlockAndDropsOffItsEnd)
     EXPECT_NEAR(placeOf(player()).y, startPoint.y, 0.01);
 }
 
+TEST_F(HeightsTest, AKartDrivingDownToALowerLevelDropsOntoItAndNeverRisesOnTheWay)
+{
+    start({road().tiles("height", {0, 0, 1000, 640}, 4).tiles("height", {1000, 0, 3800, 640}, 2)});
+    step();
+    ASSERT_EQ(player()->blockHeight, 4U);
+    const float level = placeOf(player()).y;
+    float ground = level;
+    float body = player()->carSprite->getPositionY();
+
+    race().input = fullThrottle;
+    ASSERT_TRUE(runUntil([&] {
+        EXPECT_LE(placeOf(player()).y, ground);
+        EXPECT_LE(player()->carSprite->getPositionY(), body);
+        EXPECT_GE(player()->blockHeight, 2U);
+        ground = placeOf(player()).y;
+        body = player()->carSprite->getPositionY();
+        return placeOf(player()).x > 1200 && !player()->isAir;
+    }));
+    EXPECT_EQ(player()->blockHeight, 2U);
+    EXPECT_NEAR(placeOf(player()).y, level - 2 * TestMap::tileSize, 0.01);
+}
+
 TEST_F(HeightsTest, InANoFallZoneAKartLeavesABlockWithoutDropping)
 {
     start({roadWithBlock(1).surface("no_fall", 2900, 3400)});

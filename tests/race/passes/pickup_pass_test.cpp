@@ -1,4 +1,6 @@
 #include "engine/render/sprite_batch.h"
+#include "race/passes/balloon_tiles.h"
+#include "race/passes/car_on_map.h"
 #include "race/support/race_fixture.h"
 #include "race/world/map_chain.h"
 #include "race/world/tile_helpers.h"
@@ -78,6 +80,48 @@ TEST_F(PickupPassTest, ABalloonThrowsBackAKartThatDrivesIntoIt)
     EXPECT_LT(placeOf(player()).y, hitAt.y);
     EXPECT_FALSE(player()->isAir);
     EXPECT_TRUE(isShown(TmxLayerId::Balloon, {2400, 330}));
+}
+
+TEST_F(PickupPassTest, ABalloonBesideTheOneHitTakesAwayOnlyThePushTowardsIt)
+{
+    using Pushes = std::pair<bool, bool>; // along x, along y
+    constexpr Point hit{2416, 336};
+    const Point left{-32, 0};
+    const Point right{32, 0};
+    // Tile rows count downwards, so the neighbour at (-1, -1) is up and to the left.
+    const Point upLeft{-32, 32};
+    const Point downRight{32, -32};
+    const struct {
+        const char* neighbours;
+        std::vector<Point> offsets;
+        Pushes fromTheLeft, fromTheRight;
+    } cases[] = {
+        {"none", {}, {true, true}, {true, true}},
+        {"on the left", {left}, {false, true}, {true, true}},
+        {"on the right", {right}, {true, true}, {false, true}},
+        {"at both diagonals", {upLeft, downRight}, {true, false}, {true, false}},
+        {"at one diagonal", {upLeft}, {true, true}, {true, true}},
+        {"on the left and at both diagonals", {left, upLeft, downRight}, {false, true}, {true, false}},
+    };
+    for (const auto& row : cases) {
+        support::TestMap map = road().tile("balloon", hit);
+        for (const Point offset : row.offsets)
+            map.tile("balloon", hit + offset);
+        for (const auto& [side, expected] :
+             {std::pair{-1.0F, row.fromTheLeft}, std::pair{1.0F, row.fromTheRight}}) {
+            start({map});
+            step();
+            CarNode* car = player();
+            car->speedLowPassed = 5;
+            CarOnMap visit{.map = car->currentMapAry.front(), .car = car, .dt = frameTime};
+            // A little below the balloon's middle, so that it pushes both ways.
+            const Rect touching{hit + Point{side * 40 - 8, -12 - 4}, {16, 8}};
+            collideWithBalloon(visit, touching, tileCoordForPosition(visit.map, hit));
+            ASSERT_TRUE(car->isBounce) << row.neighbours;
+            EXPECT_EQ((Pushes{car->bounceVelocityX != 0, car->bounceVelocityY != 0}), expected)
+                << "neighbours " << row.neighbours << ", hit from the " << (side < 0 ? "left" : "right");
+        }
+    }
 }
 
 TEST_F(PickupPassTest, AKartThatComesDownOnBalloonsJumpsFourTimesAsHigh)
