@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 namespace engine {
 namespace {
 
@@ -83,6 +85,71 @@ TEST(PropertyList, AFileCutOffAnywhereNeverPassesForWhole)
     const std::string xml = formatPropertyList(Dictionary{{"total", 1234}, {"tire", Array{"normal_tire"}}});
     for (std::size_t length = 0; length <= xml.rfind('>'); ++length)
         EXPECT_FALSE(parsePropertyList(xml.substr(0, length), "cut")) << length;
+}
+
+/// What an independent reader finds in a property list: a line for each key of the root, then its
+/// text or the texts of its array joined by '|'. Empty when it refuses the file.
+std::string readIndependently(const std::string& path)
+{
+    const std::string command = "python3 -c '"
+                                "import plistlib, sys\n"
+                                "with open(sys.argv[1], \"rb\") as f: root = plistlib.load(f)\n"
+                                "for key, value in root.items():\n"
+                                "    text = value if isinstance(value, str) else \"|\".join(value)\n"
+                                "    sys.stdout.buffer.write((key + \"=\" + text + \"\\n\").encode())\n"
+                                "' " + path + " 2>/dev/null";
+    std::string lines;
+    FILE* reader = ::popen(command.c_str(), "r");
+    if (!reader)
+        return lines;
+    char buffer[256];
+    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, reader)) > 0;)
+        lines.append(buffer, count);
+    return ::pclose(reader) == 0 ? lines : "";
+}
+
+TEST(PropertyList, TextThatXmlCannotHoldIsRepairedAsItIsRead)
+{
+    const std::string fffd = "\uFFFD";
+    const struct {
+        std::string stored, read;
+    } cases[] = {
+        {"caf\xC3\xA9 \xF0\x9F\x8F\x8E\t\n", "caf\xC3\xA9 \xF0\x9F\x8F\x8E\t\n"},
+        {"caf\xE9!", "caf" + fffd + "!"},
+        {"a\x01" "b\x1F", "a" + fffd + "b" + fffd},
+        {"&#1;&#x1F;&#65;", fffd + fffd + "A"},
+        {"\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD", fffd + fffd + fffd},
+        {"\xED\xA0\x80", fffd + fffd + fffd},
+        {"\xC0\xAF", fffd + fffd},
+        {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+        {"\xE2\x82", fffd + fffd},
+        {"\xFF\xFE", fffd + fffd},
+    };
+    std::string xml = "<plist><dict><key>bad \xFF key</key><array>";
+    Dictionary expected{{"bad " + fffd + " key", Array()}};
+    std::string independent = "bad " + fffd + " key=";
+    for (const auto& c : cases) {
+        xml += "<string>" + c.stored + "</string>";
+        expected.find("bad " + fffd + " key")->array()->emplace_back(c.read);
+        independent += c.read + (&c == &std::end(cases)[-1] ? "\n" : "|");
+    }
+    xml += "</array>";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string key = "text " + std::to_string(i) + " " + cases[i].stored;
+        xml += "<key>" + key + "</key><string>" + cases[i].stored + "</string>";
+        const std::string readKey = "text " + std::to_string(i) + " " + cases[i].read;
+        expected.set(readKey, cases[i].read);
+        independent += readKey + "=" + cases[i].read + "\n";
+    }
+    xml += "</dict></plist>";
+
+    const support::TempDir dir;
+    const Result<Dictionary> loaded = readDictionaryFile(dir.write("hostile.plist", xml));
+    ASSERT_TRUE(loaded) << loaded.failure().message();
+    EXPECT_EQ(*loaded, expected);
+
+    ASSERT_TRUE(writeDictionaryFile(dir.pathOf("written.plist"), *loaded));
+    EXPECT_EQ(readIndependently(dir.pathOf("written.plist")), independent);
 }
 
 } // namespace
