@@ -19,7 +19,42 @@ std::vector<const Item*> fittedItems(const ItemDictionary& catalogue, const Dict
     return items;
 }
 
+/// The part that `code` counts as in a category of the catalogue.
+const Item& partOrNormal(const CategoryItems& items, ItemCategory category, const Value& code)
+{
+    for (const auto& [index, item] : items) {
+        if (code.isText() && item.itemCode == code.asString() && item.category == category)
+            return item;
+    }
+    return items.at(0);
+}
+
 } // namespace
+
+void PlayerStatus::mendEquipment()
+{
+    equipment_.mend();
+    for (const auto& [category, items] : catalogue_) {
+        const char* key = categoryKey(category);
+        equipment_.values.set(key, partOrNormal(items, category, equipment_.values.get(key)).itemCode);
+    }
+}
+
+void PlayerStatus::mendPurchases()
+{
+    purchases_.mend();
+    for (const auto& [category, items] : catalogue_) {
+        Array& owned = *purchases_.values.find(categoryKey(category))->array();
+        // The normal part is everyone's from the start, and no part is bought twice.
+        Array mended{items.at(0).itemCode};
+        for (const Value& code : owned) {
+            const Value part(partOrNormal(items, category, code).itemCode);
+            if (std::find(mended.begin(), mended.end(), part) == mended.end())
+                mended.push_back(part);
+        }
+        owned = std::move(mended);
+    }
+}
 
 std::string PlayerStatus::getEquippedCode(ItemCategory category)
 {
