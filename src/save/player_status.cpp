@@ -1,6 +1,8 @@
 #include "save/player_status.h"
 
+#include "engine/files/file_io.h"
 #include "engine/files/files.h"
+#include "engine/files/user_defaults.h"
 #include "engine/scene/stage.h"
 
 using namespace engine;
@@ -74,6 +76,12 @@ void PlayerStatus::readKartStatus()
         mendEquipment();
     mendPurchases();
     mendParameterFiles();
+}
+
+void PlayerStatus::removeInterruptedWrites()
+{
+    removeStaleTemporaries(getWritablePath(),
+                           {equipmentFile, powerFile, usageTotalsFile, purchasesFile, UserDefaults::fileName});
 }
 
 std::string PlayerStatus::getWritablePath()

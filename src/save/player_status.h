@@ -29,6 +29,10 @@ public:
     /// Loads the four files.
     PlayerStatus();
 
+    /// Removes the temporary files that writes of the save files and the user defaults left behind,
+    /// when the game that made them died during a write. Those of a game still running stay.
+    static void removeInterruptedWrites();
+
     /// The player has crashed out. No rule of the game ends a race this way.
     bool isDead = false;
     /// Set when the countdown ends. Obstacles and course gimmicks move only while it is.
