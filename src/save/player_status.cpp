@@ -80,8 +80,8 @@ void PlayerStatus::readKartStatus()
 
 void PlayerStatus::removeInterruptedWrites()
 {
-    removeStaleTemporaries(getWritablePath(),
-                           {equipmentFile, powerFile, usageTotalsFile, purchasesFile, UserDefaults::fileName});
+    removeStaleTemporaries(getWritablePath(), {equipmentFile, powerFile, usageTotalsFile, purchasesFile,
+                                               UserDefaults::fileName});
 }
 
 std::string PlayerStatus::getWritablePath()

@@ -20,7 +20,10 @@ struct Range {
     int lowest;
     int highest;
 
-    int held(std::int64_t value) const { return static_cast<int>(std::clamp<std::int64_t>(value, lowest, highest)); }
+    int held(std::int64_t value) const
+    {
+        return static_cast<int>(std::clamp<std::int64_t>(value, lowest, highest));
+    }
 };
 
 constexpr Range flag{0, 1};
@@ -213,12 +216,15 @@ void mendStoredValues()
     UserDefaults& defaults = UserDefaults::get();
     for (const Counter& counter : {experience, coinBank, boots})
         defaults.limitInteger(counter.key, [&](int stored) { return counter.range.held(stored); });
-    for (const char* key : {firstPlayKey, firstBuyKey, promptKey(Prompt::Review), promptKey(Prompt::OtherApps)})
+    for (const char* key :
+         {firstPlayKey, firstBuyKey, promptKey(Prompt::Review), promptKey(Prompt::OtherApps)})
         defaults.limitInteger(key, [](int stored) { return flag.held(stored); });
 
     for (const CourseInfo& course : courseTable) {
-        defaults.limitInteger(timeKey(course.stageKey), [](int stored) { return heldRecord(stored, raceTime); });
-        defaults.limitInteger(rankKey(course.stageKey), [](int stored) { return heldRecord(stored, placing); });
+        defaults.limitInteger(timeKey(course.stageKey),
+                              [](int stored) { return heldRecord(stored, raceTime); });
+        defaults.limitInteger(rankKey(course.stageKey),
+                              [](int stored) { return heldRecord(stored, placing); });
         defaults.limitInteger(enterKey(course.stageKey), [](int stored) { return flag.held(stored); });
     }
 }

@@ -25,8 +25,11 @@ Dictionary allParameters(const Value& value)
 TEST(EditedSaves, NoPowerOrEquipmentMakesAPlaceThatIsNoNumberOrARaceThatCannotBeFinished)
 {
     const Value grown[] = {"1e30", "-1e30", "3e38", 1e300, "100000"};
-    const Dictionary equipment{{"tire", "tire9"},     {"body", "engine1"},        {"engine", ""},
-                               {"bumper", Array{"x"}}, {"option", "normal_tire"}};
+    const Dictionary equipment{{"tire", "tire9"},
+                               {"body", "engine1"},
+                               {"engine", ""},
+                               {"bumper", Array{"x"}},
+                               {"option", "normal_tire"}};
     for (const Value& value : grown) {
         SCOPED_TRACE(value.asString());
         const support::TempDir saves;

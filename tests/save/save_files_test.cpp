@@ -116,8 +116,9 @@ TEST_F(SaveFiles, AMissingOrMistypedCategoryCountsAsItsDefault)
 TEST_F(SaveFiles, ACodeThatIsNoPartOfItsCategoryCountsAsTheNormalPartAndIsWrittenSo)
 {
     const Dictionary fitted = equipment("normal_tire", "normal_body", "normal_engine", "bumper2");
-    startWith("equipment.xml",
-              {{"tire", "turbo_tire"}, {"body", "tire1"}, {"engine", ""}, {"bumper", "bumper2"}, {"option", "x"}});
+    startWith(
+        "equipment.xml",
+        {{"tire", "turbo_tire"}, {"body", "tire1"}, {"engine", ""}, {"bumper", "bumper2"}, {"option", "x"}});
     EXPECT_EQ(status().getEquipmentDict(), fitted);
     ASSERT_TRUE(status().writeToFileEquipmentDict());
     EXPECT_EQ(onDisk("equipment.xml"), fitted);

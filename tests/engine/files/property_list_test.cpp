@@ -91,13 +91,12 @@ TEST(PropertyList, AFileCutOffAnywhereNeverPassesForWhole)
 /// text or the texts of its array joined by '|'. Empty when it refuses the file.
 std::string readIndependently(const std::string& path)
 {
-    const std::string command = "python3 -c '"
-                                "import plistlib, sys\n"
-                                "with open(sys.argv[1], \"rb\") as f: root = plistlib.load(f)\n"
-                                "for key, value in root.items():\n"
-                                "    text = value if isinstance(value, str) else \"|\".join(value)\n"
-                                "    sys.stdout.buffer.write((key + \"=\" + text + \"\\n\").encode())\n"
-                                "' " + path + " 2>/dev/null";
+    const std::string script = "import plistlib, sys\n"
+                               "with open(sys.argv[1], \"rb\") as f: root = plistlib.load(f)\n"
+                               "for key, value in root.items():\n"
+                               "    text = value if isinstance(value, str) else \"|\".join(value)\n"
+                               "    sys.stdout.buffer.write((key + \"=\" + text + \"\\n\").encode())\n";
+    const std::string command = "python3 -c '" + script + "' " + path + " 2>/dev/null";
     std::string lines;
     FILE* reader = ::popen(command.c_str(), "r");
     if (!reader)
@@ -116,7 +115,7 @@ TEST(PropertyList, TextThatXmlCannotHoldIsRepairedAsItIsRead)
     } cases[] = {
         {"caf\xC3\xA9 \xF0\x9F\x8F\x8E\t\n", "caf\xC3\xA9 \xF0\x9F\x8F\x8E\t\n"},
         {"caf\xE9!", "caf" + fffd + "!"},
-        {"a\x01" "b\x1F", "a" + fffd + "b" + fffd},
+        {"a\x01z\x1F", "a" + fffd + "z" + fffd},
         {"&#1;&#x1F;&#65;", fffd + fffd + "A"},
         {"\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD", fffd + fffd + fffd},
         {"\xED\xA0\x80", fffd + fffd + fffd},
