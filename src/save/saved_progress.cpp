@@ -30,7 +30,7 @@ constexpr Range flag{0, 1};
 constexpr Range anyCount{0, std::numeric_limits<int>::max()};
 /// The race clock stops at 599.99 s.
 constexpr Range raceTime{1, 59'999};
-constexpr Range placing{1, lastPlacing};
+constexpr Range placings{1, lastPlacing};
 
 /// A stored number that stays in its range.
 struct Counter {
@@ -149,7 +149,7 @@ std::optional<int> getBestTime(std::string_view stageKey)
 
 std::optional<int> getBestRank(std::string_view stageKey)
 {
-    return storedRecord(rankKey(stageKey), placing);
+    return storedRecord(rankKey(stageKey), placings);
 }
 
 RecordResult recordTime(std::string_view stageKey, int hundredths)
@@ -159,7 +159,7 @@ RecordResult recordTime(std::string_view stageKey, int hundredths)
 
 RecordResult recordRank(std::string_view stageKey, int placing)
 {
-    return record(rankKey(stageKey), progress::placing, placing);
+    return record(rankKey(stageKey), placings, placing);
 }
 
 bool hasEntered(std::string_view stageKey)
@@ -224,7 +224,7 @@ void mendStoredValues()
         defaults.limitInteger(timeKey(course.stageKey),
                               [](int stored) { return heldRecord(stored, raceTime); });
         defaults.limitInteger(rankKey(course.stageKey),
-                              [](int stored) { return heldRecord(stored, placing); });
+                              [](int stored) { return heldRecord(stored, placings); });
         defaults.limitInteger(enterKey(course.stageKey), [](int stored) { return flag.held(stored); });
     }
 }
