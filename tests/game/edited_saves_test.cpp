@@ -4,13 +4,16 @@
 #include "race/karts/kart_parts.h"
 #include "race/karts/player.h"
 #include "scene/game_scene.h"
+#include "support/independent_plist_reader.h"
 #include "support/temp_dir.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 using namespace engine;
 using namespace kart;
 using namespace drive;
+using testing::AllOf;
+using testing::HasSubstr;
 
 namespace {
 
@@ -33,8 +36,11 @@ TEST(EditedSaves, NoPowerOrEquipmentMakesAPlaceThatIsNoNumberOrARaceThatCannotBe
     for (const Value& value : grown) {
         SCOPED_TRACE(value.asString());
         const support::TempDir saves;
-        saves.write("power.xml", formatPropertyList(allParameters(value)));
+        Dictionary power = allParameters(value);
+        power.set("\xFFnote", "a\x01");
+        saves.write("power.xml", formatPropertyList(power));
         saves.write("equipment.xml", formatPropertyList(equipment));
+        saves.write("user_defaults.xml", formatPropertyList(Dictionary{{"caf\xE9", 1}, {"total", 250'000}}));
 
         Session session({{KARTWHEEL_ASSETS_DIR, saves.path()}}, straightToRace(1));
         RaceDriver driver(session, goToCountdown(session));
@@ -49,6 +55,11 @@ TEST(EditedSaves, NoPowerOrEquipmentMakesAPlaceThatIsNoNumberOrARaceThatCannotBe
         EXPECT_NO_THROW(driver.finish());
         EXPECT_TRUE(driver.getRecord().haveAllFinished());
         EXPECT_TRUE(driver.getMarshal().getTroubles().empty());
+
+        // The goal has written these, and a reader that is not the game's accepts them.
+        EXPECT_THAT(support::readIndependently(saves.pathOf("power.xml")), HasSubstr("\uFFFDnote=a\uFFFD\n"));
+        EXPECT_THAT(support::readIndependently(saves.pathOf("user_defaults.xml")),
+                    AllOf(HasSubstr("caf\uFFFD=1\n"), HasSubstr("total=99999\n")));
     }
 }
 

@@ -1,10 +1,9 @@
 #include "engine/files/property_list.h"
 
+#include "support/independent_plist_reader.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdio>
 
 namespace engine {
 namespace {
@@ -87,26 +86,6 @@ TEST(PropertyList, AFileCutOffAnywhereNeverPassesForWhole)
         EXPECT_FALSE(parsePropertyList(xml.substr(0, length), "cut")) << length;
 }
 
-/// What an independent reader finds in a property list: a line for each key of the root, then its
-/// text or the texts of its array joined by '|'. Empty when it refuses the file.
-std::string readIndependently(const std::string& path)
-{
-    const std::string script = "import plistlib, sys\n"
-                               "with open(sys.argv[1], \"rb\") as f: root = plistlib.load(f)\n"
-                               "for key, value in root.items():\n"
-                               "    text = value if isinstance(value, str) else \"|\".join(value)\n"
-                               "    sys.stdout.buffer.write((key + \"=\" + text + \"\\n\").encode())\n";
-    const std::string command = "python3 -c '" + script + "' " + path + " 2>/dev/null";
-    std::string lines;
-    FILE* reader = ::popen(command.c_str(), "r");
-    if (!reader)
-        return lines;
-    char buffer[256];
-    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, reader)) > 0;)
-        lines.append(buffer, count);
-    return ::pclose(reader) == 0 ? lines : "";
-}
-
 TEST(PropertyList, TextThatXmlCannotHoldIsRepairedAsItIsRead)
 {
     const std::string fffd = "\uFFFD";
@@ -148,7 +127,7 @@ TEST(PropertyList, TextThatXmlCannotHoldIsRepairedAsItIsRead)
     EXPECT_EQ(*loaded, expected);
 
     ASSERT_TRUE(writeDictionaryFile(dir.pathOf("written.plist"), *loaded));
-    EXPECT_EQ(readIndependently(dir.pathOf("written.plist")), independent);
+    EXPECT_EQ(support::readIndependently(dir.pathOf("written.plist")), independent);
 }
 
 } // namespace
