@@ -72,9 +72,10 @@ template <class T>
 void mendParameters(Dictionary& stored, T (*read)(const Value&), const char* format)
 {
     for (KartParameter parameter : allKartParameters) {
-        const T value = read(stored.get(parameterKey(parameter)));
-        if (!holdsExactly(stored.get(parameterKey(parameter)), value))
-            stored.set(parameterKey(parameter), fmt::sprintf(format, value));
+        const char* key = parameterKey(parameter);
+        const T value = read(stored.get(key));
+        if (!holdsExactly(stored.get(key), value))
+            stored.set(key, fmt::sprintf(format, value));
     }
 }
 

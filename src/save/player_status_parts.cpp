@@ -19,11 +19,11 @@ std::vector<const Item*> fittedItems(const ItemDictionary& catalogue, const Dict
     return items;
 }
 
-/// The part that `code` counts as in a category of the catalogue.
-const Item& partOrNormal(const CategoryItems& items, ItemCategory category, const Value& code)
+/// The part of the category that `code` counts as.
+const Item& partOrNormal(const CategoryItems& items, const Value& code)
 {
     for (const auto& [index, item] : items) {
-        if (code.isText() && item.itemCode == code.asString() && item.category == category)
+        if (code.isText() && item.itemCode == code.asString())
             return item;
     }
     return items.at(0);
@@ -33,10 +33,9 @@ const Item& partOrNormal(const CategoryItems& items, ItemCategory category, cons
 
 void PlayerStatus::mendEquipment()
 {
-    equipment_.mend();
     for (const auto& [category, items] : catalogue_) {
         const char* key = categoryKey(category);
-        equipment_.values.set(key, partOrNormal(items, category, equipment_.values.get(key)).itemCode);
+        equipment_.values.set(key, partOrNormal(items, equipment_.values.get(key)).itemCode);
     }
 }
 
@@ -48,7 +47,7 @@ void PlayerStatus::mendPurchases()
         // The normal part is everyone's from the start, and no part is bought twice.
         Array mended{items.at(0).itemCode};
         for (const Value& code : owned) {
-            const Value part(partOrNormal(items, category, code).itemCode);
+            const Value part(partOrNormal(items, code).itemCode);
             if (std::find(mended.begin(), mended.end(), part) == mended.end())
                 mended.push_back(part);
         }
