@@ -7,6 +7,8 @@
 #include "engine/files/files.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/stage.h"
+#include "save/player_status.h"
+#include "save/saved_progress.h"
 #include "toolkit/p_scale_util.h"
 
 #include <algorithm>
@@ -76,6 +78,14 @@ void setUpDrawing(Stage& stage)
     stage.setFrameInterval(1.0 / 60);
 }
 
+/// Before anything reads the saves, what writes cut short by a kill left behind goes, and each stored
+/// value that the game could not have written is mended.
+void tidySaves()
+{
+    PlayerStatus::removeInterruptedWrites();
+    progress::mendStoredValues();
+}
+
 void startJavaSide(Size design)
 {
     const auto [shorter, longer] = std::minmax(design.width, design.height);
@@ -93,6 +103,7 @@ bool GameApplication::start()
     learnAboutDevice();
     chooseDesignSize(stage);
     setUpDrawing(stage);
+    tidySaves();
     startJavaSide(stage.getWinSize());
 
     Scene* firstScene = makeFirstScene_();

@@ -1,12 +1,19 @@
 #include "save/player_status.h"
 
+#include "engine/files/file_io.h"
 #include "engine/files/files.h"
+#include "engine/files/user_defaults.h"
 #include "engine/scene/stage.h"
 
 using namespace engine;
 
 namespace kart {
 namespace {
+
+constexpr std::string_view equipmentFile = "equipment.xml";
+constexpr std::string_view powerFile = "power.xml";
+constexpr std::string_view usageTotalsFile = "accmulate.xml";
+constexpr std::string_view purchasesFile = "purchase_data.xml";
 
 Dictionary normalEquipment(const ItemDictionary& catalogue)
 {
@@ -45,9 +52,8 @@ void PlayerStatus::purgeInstance()
 }
 
 PlayerStatus::PlayerStatus()
-    : equipment_("equipment.xml", normalEquipment(catalogue_)), power_("power.xml", zeroParameters()),
-      usageTotals_("accmulate.xml", zeroParameters()),
-      purchases_("purchase_data.xml", normalPurchases(catalogue_))
+    : equipment_(equipmentFile, normalEquipment(catalogue_)), power_(powerFile, zeroParameters()),
+      usageTotals_(usageTotalsFile, zeroParameters()), purchases_(purchasesFile, normalPurchases(catalogue_))
 {
     readKartStatus();
 }
@@ -67,8 +73,15 @@ void PlayerStatus::readKartStatus()
 
     // An empty equipment is left for its first reader, who also writes it back.
     if (!equipment_.values.empty())
-        equipment_.mend();
-    purchases_.mend();
+        mendEquipment();
+    mendPurchases();
+    mendParameterFiles();
+}
+
+void PlayerStatus::removeInterruptedWrites()
+{
+    removeStaleTemporaries(getWritablePath(), {equipmentFile, powerFile, usageTotalsFile, purchasesFile,
+                                               UserDefaults::fileName});
 }
 
 std::string PlayerStatus::getWritablePath()

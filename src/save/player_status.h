@@ -16,7 +16,8 @@ namespace kart {
 /// scene share. It mirrors four files of the writable directory, and lives as long as the stage.
 ///
 /// A file that is missing or damaged gives its defaults, which stay in memory until the first write.
-/// A write that fails answers false, is logged, and leaves the old file whole.
+/// What the game could not have written there is mended as it is read, and so in the file at its next
+/// write. A write that fails answers false, is logged, and leaves the old file whole.
 class PlayerStatus {
 public:
     /// A parameter's use counts this often in one race at most.
@@ -27,6 +28,10 @@ public:
     static void purgeInstance();
     /// Loads the four files.
     PlayerStatus();
+
+    /// Removes the temporary files that writes of the save files and the user defaults left behind,
+    /// when the game that made them died during a write. Those of a game still running stay.
+    static void removeInterruptedWrites();
 
     /// The player has crashed out. No rule of the game ends a race this way.
     bool isDead = false;
@@ -47,7 +52,8 @@ public:
 
     const ItemDictionary& getCategoryDict() const { return catalogue_; }
 
-    // The fitted parts: an item code under each `categoryKey`.
+    // The fitted parts: an item code under each `categoryKey`. A code that is not one of that category
+    // counts as the category's normal part.
     engine::Dictionary& getEquipmentDict() { return refilled(equipment_); }
     void resetEquipmentDict() { equipment_.reset(); }
     bool writeToFileEquipmentDict() { return equipment_.write(); }
@@ -59,7 +65,8 @@ public:
     /// The base values plus the changes of the parts in `equipment`. An unknown code adds nothing.
     KartSpec getCurrentKartSpec(const engine::Dictionary& equipment) const;
 
-    // The owned parts: an array of item codes under each `categoryKey`, in order of purchase.
+    // The owned parts: an array of item codes under each `categoryKey`, in order of purchase, starting
+    // with the normal part. A code that is not one of that category counts as the normal part.
     engine::Dictionary& getPurchaseDataDict() { return purchases_.values; }
     void resetPurchaseDataDict() { purchases_.reset(); }
     bool writeToFilePurchaseDataDict() { return purchases_.write(); }
@@ -72,14 +79,16 @@ public:
     engine::Dictionary& getPowerDict() { return refilled(power_); }
     void resetPowerDict() { power_.reset(); }
     bool writeToFilePowerDict() { return power_.write(); }
-    /// What is missing, of the wrong kind or not finite counts as 0.
+    /// What is missing, of the wrong kind or not finite counts as 0, and a number outside 0 to
+    /// `maxGrownParameter` as the nearer end.
     GrownParameters getGrownParameters();
 
     // The usage totals: a decimal text under each `parameterKey`.
     engine::Dictionary& getAccmulateDict() { return refilled(usageTotals_); }
     void resetAccmulateDict() { usageTotals_.reset(); }
     bool writeToFileAccmulateDict() { return usageTotals_.write(); }
-    /// What is missing or of the wrong kind counts as 0.
+    /// What is missing or of the wrong kind counts as 0, and a number outside the range of an `int` as
+    /// the nearer end.
     UsageCounts getUsageTotals();
 
     // This race's usage counters.
@@ -119,6 +128,11 @@ private:
 
     /// A mirror without entries gets its defaults, and is written at once.
     static engine::Dictionary& refilled(Mirror& mirror);
+
+    // Each gives what was read the values that it counts as.
+    void mendEquipment();
+    void mendPurchases();
+    void mendParameterFiles();
 
     const ItemDictionary catalogue_ = createItemDictionary();
     Mirror equipment_;

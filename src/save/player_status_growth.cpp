@@ -1,8 +1,10 @@
 #include "save/player_status.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <fmt/printf.h>
 
@@ -11,10 +13,19 @@ using namespace engine;
 namespace kart {
 namespace {
 
+/// As the game writes each file's numbers.
+constexpr const char* grownFormat = "%03.2f";
+constexpr const char* totalFormat = "%d";
+
+/// A number outside what levels can grow counts as the nearest end of it.
 float readGrownValue(const Value& stored)
 {
-    const float value = stored.isText() || stored.type() == Value::Type::Real ? stored.asFloat() : 0;
-    return std::isfinite(value) ? value : 0;
+    if (!stored.isText() && stored.type() != Value::Type::Real)
+        return 0;
+    const double value = stored.asDouble();
+    if (!std::isfinite(value) || value <= 0)
+        return 0;
+    return value < maxGrownParameter ? stored.asFloat() : maxGrownParameter;
 }
 
 /// Totals stay within a signed integer, as which they are written.
@@ -44,6 +55,30 @@ KartParameters<T> readParameters(const Dictionary& stored, T (*read)(const Value
     return values;
 }
 
+/// Whether a stored parameter is text that holds `value` and nothing else.
+template <class T>
+bool holdsExactly(const Value& stored, T value)
+{
+    if (!stored.isText())
+        return false;
+    const std::string text = stored.asString();
+    T number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && number == value;
+}
+
+/// Rewrites each parameter that does not hold what it counts as, in the file's own format.
+template <class T>
+void mendParameters(Dictionary& stored, T (*read)(const Value&), const char* format)
+{
+    for (KartParameter parameter : allKartParameters) {
+        const char* key = parameterKey(parameter);
+        const T value = read(stored.get(key));
+        if (!holdsExactly(stored.get(key), value))
+            stored.set(key, fmt::sprintf(format, value));
+    }
+}
+
 template <class T>
 void storeParameters(Dictionary& stored, const char* format, const KartParameters<T>& values)
 {
@@ -52,6 +87,14 @@ void storeParameters(Dictionary& stored, const char* format, const KartParameter
 }
 
 } // namespace
+
+void PlayerStatus::mendParameterFiles()
+{
+    if (!power_.values.empty())
+        mendParameters(power_.values, readGrownValue, grownFormat);
+    if (!usageTotals_.values.empty())
+        mendParameters(usageTotals_.values, readUsageTotal, totalFormat);
+}
 
 GrownParameters PlayerStatus::getGrownParameters()
 {
@@ -71,7 +114,7 @@ void PlayerStatus::countUse(KartParameter parameter)
 void PlayerStatus::bookUsage()
 {
     const UsageCounts totals = added(getUsageTotals(), raceUsage_);
-    storeParameters(getAccmulateDict(), "%d", totals);
+    storeParameters(getAccmulateDict(), totalFormat, totals);
     writeToFileAccmulateDict();
 }
 
@@ -83,7 +126,7 @@ std::vector<LevelUpRecord> PlayerStatus::bookGrowth(int levelsGained, const Usag
     for (int level = 0; level < levelsGained; ++level)
         records.push_back(growOneLevel(values, usage));
 
-    storeParameters(getPowerDict(), "%03.2f", values);
+    storeParameters(getPowerDict(), grownFormat, values);
     writeToFilePowerDict();
 
     resetAccmulateDict();

@@ -19,7 +19,41 @@ std::vector<const Item*> fittedItems(const ItemDictionary& catalogue, const Dict
     return items;
 }
 
+/// The part of the category that `code` counts as.
+const Item& partOrNormal(const CategoryItems& items, const Value& code)
+{
+    for (const auto& [index, item] : items) {
+        if (code.isText() && item.itemCode == code.asString())
+            return item;
+    }
+    return items.at(0);
+}
+
 } // namespace
+
+void PlayerStatus::mendEquipment()
+{
+    for (const auto& [category, items] : catalogue_) {
+        const char* key = categoryKey(category);
+        equipment_.values.set(key, partOrNormal(items, equipment_.values.get(key)).itemCode);
+    }
+}
+
+void PlayerStatus::mendPurchases()
+{
+    purchases_.mend();
+    for (const auto& [category, items] : catalogue_) {
+        Array& owned = *purchases_.values.find(categoryKey(category))->array();
+        // The normal part is everyone's from the start, and no part is bought twice.
+        Array mended{items.at(0).itemCode};
+        for (const Value& code : owned) {
+            const Value part(partOrNormal(items, code).itemCode);
+            if (std::find(mended.begin(), mended.end(), part) == mended.end())
+                mended.push_back(part);
+        }
+        owned = std::move(mended);
+    }
+}
 
 std::string PlayerStatus::getEquippedCode(ItemCategory category)
 {

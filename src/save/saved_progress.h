@@ -20,7 +20,11 @@ int getCoins();
 void addCoins(int amount);
 void spendCoins(int price);
 
-/// In hundredths of a second. Nothing until the course has been finished.
+/// The placings of a race: the player and three rivals.
+constexpr int lastPlacing = 4;
+
+/// In hundredths of a second. Nothing until the course has been finished. A stored number larger than
+/// the clock can show counts as its largest.
 std::optional<int> getBestTime(std::string_view stageKey);
 std::optional<int> getBestRank(std::string_view stageKey);
 
@@ -54,5 +58,9 @@ enum class Prompt { Review, OtherApps };
 
 bool isPromptPending(Prompt prompt);
 void markPromptShown(Prompt prompt);
+
+/// Gives each value of the game's keys that it could not have written itself the value that it counts
+/// as, and the whole number kind. The user defaults take the change at their next flush.
+void mendStoredValues();
 
 } // namespace kart::progress

@@ -3,13 +3,19 @@
 #include "app/support/java_recorder.h"
 #include "engine/core/random.h"
 #include "engine/files/files.h"
+#include "engine/files/property_list.h"
+#include "engine/files/user_defaults.h"
 #include "engine/render/texture_cache.h"
 #include "support/stage_fixture.h"
 #include "toolkit/p_scale_util.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 using namespace engine;
 using namespace kart;
@@ -85,6 +91,28 @@ TEST_F(StartUp, MakesTheFirstSceneWhenAllElseIsReady)
 
     EXPECT_EQ(&scene(), first);
     EXPECT_EQ(java.argumentsOf("initAll"), (std::vector<JavaValue>{640, 1136, 0}));
+}
+
+TEST_F(StartUp, ClearsAwayWhatKilledWritesLeftAndMendsTheDefaults)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        std::_Exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const std::string deadWriters[] = {"power.xml.tmp", "equipment.xml.tmp", "accmulate.xml.tmp",
+                                       "purchase_data.xml.tmp", "user_defaults.xml.tmp"};
+    for (const std::string& name : deadWriters)
+        saves.write(name + std::to_string(child), "cut off");
+    saves.write("notes.txt.tmp" + std::to_string(child), "not the game's");
+    saves.write("user_defaults.xml", "<plist><dict><key>total</key><integer>250000</integer></dict></plist>");
+
+    launch();
+    ASSERT_TRUE(UserDefaults::get().flush());
+    for (const std::string& name : deadWriters)
+        EXPECT_FALSE(std::filesystem::exists(saves.pathOf(name + std::to_string(child)))) << name;
+    EXPECT_EQ(saves.read("notes.txt.tmp" + std::to_string(child)), "not the game's");
+    EXPECT_EQ(readDictionaryFile(saves.pathOf("user_defaults.xml"))->get("total"), Value(99'999));
 }
 
 TEST(StartUpSeed, ComesFromTheHostWithThreeDrawsDiscarded)

@@ -3,6 +3,9 @@
 #include "save/player_status_fixture.h"
 #include "save/saved_progress.h"
 
+#include <fmt/printf.h>
+
+#include <climits>
 #include <filesystem>
 
 using namespace engine;
@@ -110,7 +113,26 @@ TEST_F(SaveFiles, AMissingOrMistypedCategoryCountsAsItsDefault)
     EXPECT_EQ(onDisk("purchase_data.xml").get("body"), Value(Array{"normal_body", "body2"}));
 }
 
-TEST_F(SaveFiles, WhatIsNoFiniteNumberCountsAsZero)
+TEST_F(SaveFiles, ACodeThatIsNoPartOfItsCategoryCountsAsTheNormalPartAndIsWrittenSo)
+{
+    const Dictionary fitted = equipment("normal_tire", "normal_body", "normal_engine", "bumper2");
+    startWith(
+        "equipment.xml",
+        {{"tire", "turbo_tire"}, {"body", "tire1"}, {"engine", ""}, {"bumper", "bumper2"}, {"option", "x"}});
+    EXPECT_EQ(status().getEquipmentDict(), fitted);
+    ASSERT_TRUE(status().writeToFileEquipmentDict());
+    EXPECT_EQ(onDisk("equipment.xml"), fitted);
+
+    // The normal part is owned from the start, and nothing twice.
+    startWith("purchase_data.xml",
+              {{"tire", Array{"tire2", "body1", "tire2", 3, "normal_tire", "gold_tire"}}, {"body", Array{}}});
+    EXPECT_FALSE(status().owns(item(ItemCategory::Body, "body1")));
+    EXPECT_TRUE(status().purchase(item(ItemCategory::Body, "body1")));
+    EXPECT_EQ(onDisk("purchase_data.xml").get("tire"), Value(Array{"normal_tire", "tire2"}));
+    EXPECT_EQ(onDisk("purchase_data.xml").get("body"), Value(Array{"normal_body", "body1"}));
+}
+
+TEST_F(SaveFiles, ANumberCountsAsTheNearestThatTheGameWritesAndIsWrittenSo)
 {
     const struct {
         const char* xml;
@@ -125,8 +147,12 @@ TEST_F(SaveFiles, WhatIsNoFiniteNumberCountsAsZero)
         {"<string>inf</string>", 0, 0},
         {"<real>nan</real>", 0, 0},
         {"<real>-inf</real>", 0, 0},
-        {"<real>1e300</real>", 0, 0},
-        {"<string>-3</string>", -3, 0},
+        {"<real>1e300</real>", 100, 0},
+        {"<string>1e30</string>", 100, 1},
+        {"<string>100.01</string>", 100, 100},
+        {"<string>-3</string>", 0, 0},
+        {"<string>-1e30</string>", 0, 0},
+        {"<string>99999999999</string>", 100, INT_MAX},
         {"<true/>", 0, 0},
     };
     for (const auto& c : cases) {
@@ -137,6 +163,13 @@ TEST_F(SaveFiles, WhatIsNoFiniteNumberCountsAsZero)
         status().readKartStatus();
         EXPECT_EQ(status().getGrownParameters(), (GrownParameters{.weight = 1, .handle = c.grown})) << c.xml;
         EXPECT_EQ(status().getUsageTotals(), (UsageCounts{.weight = 1, .handle = c.total})) << c.xml;
+
+        // What holds its own value is left as it is.
+        ASSERT_TRUE(status().writeToFilePowerDict() && status().writeToFileAccmulateDict());
+        const std::string grown = fmt::sprintf("%03.2f", c.grown);
+        const std::string total = std::to_string(c.total);
+        EXPECT_EQ(onDisk("power.xml"), parameters("0.00", "1", grown.c_str(), "0.00")) << c.xml;
+        EXPECT_EQ(onDisk("accmulate.xml"), parameters("0", "1", total.c_str(), "0")) << c.xml;
     }
 }
 

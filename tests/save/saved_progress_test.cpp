@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/files/file_io.h"
+#include "engine/files/property_list.h"
 #include "engine/files/user_defaults.h"
 #include "support/stage_fixture.h"
 
@@ -106,6 +107,61 @@ TEST_F(SavedProgress, NumbersThatAreNotFiniteCountAsZero)
     EXPECT_EQ(progress::getCoins(), 0);
     EXPECT_EQ(progress::getBootCount(), 2);
     EXPECT_EQ(progress::recordTime("course1_1", 9000).best, 9000);
+}
+
+TEST_F(SavedProgress, AStoredNumberCountsAsTheNearestThatTheGameWritesAndIsWrittenSo)
+{
+    const struct {
+        const char* key;
+        const char* stored;
+        int mended;
+    } cases[] = {
+        {"exp", "<integer>-5</integer>", 0},
+        {"total", "<integer>250000</integer>", 99'999},
+        {"bootCount", "<string>-1</string>", 0},
+        {"isFirstPlay", "<integer>7</integer>", 1},
+        {"isFirstBuy", "<integer>-2</integer>", 0},
+        {"showFlagReview", "<integer>5</integer>", 1},
+        {"showFlagApps", "<integer>-3</integer>", 0},
+        {"course1_1_time", "<integer>99999999</integer>", 59'999},
+        {"course1_1_rank", "<integer>9</integer>", 4},
+        {"course1_1_enter", "<integer>-1</integer>", 0},
+        // No record stays no record.
+        {"course2_1_time", "<integer>0</integer>", 0},
+        {"course2_1_rank", "<integer>-4</integer>", -4},
+        {"course2_1_enter", "<integer>3</integer>", 1},
+        {"course3_1_time", "<string>8012</string>", 8012},
+        {"course3_1_rank", "<real>2.0</real>", 2},
+    };
+    std::string xml = "<plist><dict><key>note</key><string>kept</string>";
+    for (const auto& c : cases)
+        xml += std::string("<key>") + c.key + "</key>" + c.stored;
+    saves.write(UserDefaults::fileName, xml + "</dict></plist>");
+    restart();
+
+    EXPECT_EQ(progress::getExp(), 0);
+    EXPECT_EQ(progress::getCoins(), 99'999);
+    EXPECT_EQ(progress::getBootCount(), 0);
+    EXPECT_TRUE(progress::isFirstPlay());
+    EXPECT_TRUE(progress::isPromptPending(progress::Prompt::Review));
+    EXPECT_FALSE(progress::isPromptPending(progress::Prompt::OtherApps));
+    EXPECT_EQ(progress::getBestTime("course1_1"), 59'999);
+    EXPECT_EQ(progress::getBestRank("course1_1"), 4);
+    EXPECT_FALSE(progress::hasEntered("course1_1"));
+    EXPECT_FALSE(progress::getBestTime("course2_1"));
+    EXPECT_FALSE(progress::getBestRank("course2_1"));
+    EXPECT_TRUE(progress::hasEntered("course2_1"));
+    EXPECT_EQ(progress::getBestTime("course3_1"), 8012);
+    EXPECT_EQ(progress::getBestRank("course3_1"), 2);
+
+    progress::mendStoredValues();
+    ASSERT_TRUE(UserDefaults::get().flush());
+    const Result<Dictionary> written = readDictionaryFile(saves.pathOf(UserDefaults::fileName));
+    ASSERT_TRUE(written);
+    for (const auto& c : cases)
+        EXPECT_EQ(written->get(c.key), Value(c.mended)) << c.key;
+    EXPECT_EQ(written->get("note"), Value("kept"));
+    EXPECT_TRUE(progress::takeFirstBuy());
 }
 
 TEST_F(SavedProgress, DamagedDefaultsAreKeptAsideAndTheGameStartsAfresh)

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -16,6 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr off_t largestFile = off_t{64} << 20;
+
+/// A temporary file is named after its file, this and the number of the process that writes it.
+constexpr std::string_view temporarySuffix = ".tmp";
 
 /// Held through every change on disk, and round the hook.
 std::mutex diskMutex;
@@ -87,6 +92,26 @@ Result<void> writeThenRename(const std::string& temporary, const std::string& pa
     return {};
 }
 
+/// The process that wrote a temporary file of one of `names`, or 0 when `fileName` is not of that form.
+pid_t writerOf(std::string_view fileName, std::initializer_list<std::string_view> names)
+{
+    for (std::string_view name : names) {
+        if (!fileName.starts_with(name) || !fileName.substr(name.size()).starts_with(temporarySuffix))
+            continue;
+        const std::string_view digits = fileName.substr(name.size() + temporarySuffix.size());
+        pid_t process = 0;
+        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), process);
+        if (parsed.ec == std::errc() && process > 0 && std::to_string(process) == digits)
+            return process;
+    }
+    return 0;
+}
+
+bool isRunning(pid_t process)
+{
+    return process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
+}
+
 /// Makes a rename outlast a power cut. Not every file system can, and the file is whole either way.
 void syncFolderOf(const std::string& path)
 {
@@ -135,13 +160,30 @@ Result<void> writeFile(const std::string& path, std::string_view bytes)
     fs::create_directories(fs::path(path).parent_path(), reportedByCreate);
 
     // Two running games must not write into one temporary file.
-    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+    const std::string temporary = path + std::string(temporarySuffix) + std::to_string(::getpid());
     Result<void> written = writeThenRename(temporary, path, bytes);
     if (written)
         syncFolderOf(path);
     else
         ::unlink(temporary.c_str());
     return written;
+}
+
+int removeStaleTemporaries(const std::string& folder, std::initializer_list<std::string_view> names)
+{
+    const std::lock_guard lock(diskMutex);
+    std::error_code error;
+    int removed = 0;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const pid_t writer = writerOf(entry->path().filename().native(), names);
+        std::error_code unreadable;
+        if (writer == 0 || entry->symlink_status(unreadable).type() != fs::file_type::regular ||
+            isRunning(writer))
+            continue;
+        if (::unlink(entry->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 Result<std::string> setFileAside(const std::string& path)

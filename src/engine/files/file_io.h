@@ -3,6 +3,7 @@
 #include "engine/core/result.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ Result<std::string> readFile(const std::string& path);
 /// Writes a temporary file, syncs it and renames it over `path`, making the folder if need be.
 /// Whatever fails, and wherever the process dies, `path` is whole: the old file or the new one.
 Result<void> writeFile(const std::string& path, std::string_view bytes);
+
+/// Removes from `folder` the temporary files that `writeFile` leaves when the process dies during a write
+/// of one of the files named, and answers how many went. The temporary file of a process that is still
+/// running may be in use, and stays; so does everything else in the folder.
+int removeStaleTemporaries(const std::string& folder, std::initializer_list<std::string_view> names);
 
 /// Renames a damaged file to a name that is not taken ("NAME.damaged", "NAME.damaged-2", ...),
 /// and answers with that path.

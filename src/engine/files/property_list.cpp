@@ -39,14 +39,14 @@ Result<Value> readDictionary(pugi::xml_node element, int depth, const std::strin
         if (!isNamed(key, "key"))
             return Failure{file, "a value in a <dict> has no key"};
         if (!item || isNamed(item, "key"))
-            return Failure{file, "the key \"" + textOf(key) + "\" has no value"};
+            return Failure{file, "the key \"" + validXmlText(textOf(key)) + "\" has no value"};
         if (dictionary.size() == mostKeys)
             return Failure{file, "a <dict> has too many keys"};
 
         Result<Value> value = readValue(item, depth + 1, file);
         if (!value)
             return value;
-        dictionary.set(textOf(key), std::move(*value));
+        dictionary.set(validXmlText(textOf(key)), std::move(*value));
         key = elementFrom(item.next_sibling());
     }
     return Value(std::move(dictionary));
@@ -63,7 +63,7 @@ Result<Value> readValue(pugi::xml_node element, int depth, const std::string& fi
     if (kind == "array")
         return readArray(element, depth, file);
     if (kind == "string" || kind == "data" || kind == "date")
-        return Value(textOf(element));
+        return Value(validXmlText(textOf(element)));
     if (kind == "integer")
         return Value(leadingInt64(textOf(element)));
     if (kind == "real")

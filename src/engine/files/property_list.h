@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
-// Standard XML property lists. A <data> or <date> element reads as its text.
+// Standard XML property lists. A <data> or <date> element reads as its text. Keys and texts that are
+// not well-formed UTF-8, or hold characters that XML forbids, are repaired as they are read, so that
+// whatever is read can be written as a well-formed file.
 
 namespace engine {
 

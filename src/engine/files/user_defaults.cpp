@@ -49,6 +49,13 @@ int UserDefaults::updateInteger(std::string_view key, const std::function<int(in
     return value;
 }
 
+void UserDefaults::limitInteger(std::string_view key, const std::function<int(int)>& limit)
+{
+    const std::lock_guard lock(mutex_);
+    if (const Value* value = values().find(key))
+        store(key, limit(value->asInt()));
+}
+
 bool UserDefaults::flush()
 {
     const std::lock_guard lock(mutex_);

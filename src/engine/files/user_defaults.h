@@ -30,6 +30,10 @@ public:
     /// the new value. `change` must not use the defaults itself.
     int updateInteger(std::string_view key, const std::function<int(int)>& change);
 
+    /// Replaces a value that is set by `limit(value)`, as an integer, when that is another. The file
+    /// takes the change at the next flush.
+    void limitInteger(std::string_view key, const std::function<int(int)>& limit);
+
     /// Writes the file if anything has changed. A failure is logged and leaves the old file whole;
     /// the changes then wait for the next flush.
     bool flush();

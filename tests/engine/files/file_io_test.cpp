@@ -5,8 +5,11 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -54,6 +57,48 @@ TEST(WriteFileDeathTest, AKillAtAnyStepLeavesTheOldFileOrTheNew)
     }
     EXPECT_EXIT(dieWhileWriting(path, FileOperation::SyncFolder), testing::ExitedWithCode(killed), "");
     EXPECT_EQ(dir.read("save.xml"), "the new contents");
+}
+
+TEST(RemoveStaleTemporariesDeathTest, RemovesOnlyWhatAKilledWriteOfANamedFileLeft)
+{
+    namespace fs = std::filesystem;
+    const support::TempDir dir;
+    EXPECT_EXIT(dieWhileWriting(dir.write("save.xml", "old"), FileOperation::Rename),
+                testing::ExitedWithCode(killed), "");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        if (entry.path().filename() != "save.xml")
+            left.push_back(entry.path().filename());
+    }
+    ASSERT_EQ(left.size(), 1U);
+    const std::string dead = left[0].substr(std::string_view("save.xml.tmp").size());
+
+    // A game that is running may be writing; any other file is not the game's.
+    const std::string kept[] = {
+        "save.xml.tmp" + std::to_string(::getpid()),
+        "save.xml.tmp1",
+        "save.xml.tmp",
+        "save.xml.tmpabc",
+        "save.xml.tmp-" + dead,
+        "save.xml.tmp0" + dead,
+        "save.xml.tmp" + dead + ".old",
+        "save.xml.damaged",
+        "notes.xml.tmp" + dead,
+        "xsave.xml.tmp" + dead,
+    };
+    for (const std::string& name : kept)
+        dir.write(name, "someone's");
+    fs::create_directory(dir.pathOf("other.xml.tmp" + dead));
+    fs::create_symlink(dir.pathOf("save.xml"), dir.pathOf("more.xml.tmp" + dead));
+
+    EXPECT_EQ(removeStaleTemporaries(dir.path(), {"save.xml", "other.xml", "more.xml"}), 1);
+    EXPECT_FALSE(fs::exists(dir.pathOf(left[0])));
+    for (const std::string& name : kept)
+        EXPECT_EQ(dir.read(name), "someone's") << name;
+    EXPECT_TRUE(fs::is_directory(dir.pathOf("other.xml.tmp" + dead)));
+    EXPECT_TRUE(fs::is_symlink(dir.pathOf("more.xml.tmp" + dead)));
+    EXPECT_EQ(dir.read("save.xml"), "old");
+    EXPECT_EQ(removeStaleTemporaries(dir.pathOf("missing"), {"save.xml"}), 0);
 }
 
 TEST(WriteFile, MakesItsFolderOrSaysWhyItCannot)

@@ -1,5 +1,6 @@
 #include "engine/files/property_list.h"
 
+#include "support/independent_plist_reader.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -83,6 +84,50 @@ TEST(PropertyList, AFileCutOffAnywhereNeverPassesForWhole)
     const std::string xml = formatPropertyList(Dictionary{{"total", 1234}, {"tire", Array{"normal_tire"}}});
     for (std::size_t length = 0; length <= xml.rfind('>'); ++length)
         EXPECT_FALSE(parsePropertyList(xml.substr(0, length), "cut")) << length;
+}
+
+TEST(PropertyList, TextThatXmlCannotHoldIsRepairedAsItIsRead)
+{
+    const std::string fffd = "\uFFFD";
+    const struct {
+        std::string stored, read;
+    } cases[] = {
+        {"caf\xC3\xA9 \xF0\x9F\x8F\x8E\t\n", "caf\xC3\xA9 \xF0\x9F\x8F\x8E\t\n"},
+        {"caf\xE9!", "caf" + fffd + "!"},
+        {"a\x01z\x1F", "a" + fffd + "z" + fffd},
+        {"&#1;&#x1F;&#65;", fffd + fffd + "A"},
+        {"\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD", fffd + fffd + fffd},
+        {"\xED\xA0\x80", fffd + fffd + fffd},
+        {"\xC0\xAF", fffd + fffd},
+        {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+        {"\xE2\x82", fffd + fffd},
+        {"\xFF\xFE", fffd + fffd},
+    };
+    std::string xml = "<plist><dict><key>bad \xFF key</key><array>";
+    Dictionary expected{{"bad " + fffd + " key", Array()}};
+    std::string independent = "bad " + fffd + " key=";
+    for (const auto& c : cases) {
+        xml += "<string>" + c.stored + "</string>";
+        expected.find("bad " + fffd + " key")->array()->emplace_back(c.read);
+        independent += c.read + (&c == &std::end(cases)[-1] ? "\n" : "|");
+    }
+    xml += "</array>";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string key = "text " + std::to_string(i) + " " + cases[i].stored;
+        xml += "<key>" + key + "</key><string>" + cases[i].stored + "</string>";
+        const std::string readKey = "text " + std::to_string(i) + " " + cases[i].read;
+        expected.set(readKey, cases[i].read);
+        independent += readKey + "=" + cases[i].read + "\n";
+    }
+    xml += "</dict></plist>";
+
+    const support::TempDir dir;
+    const Result<Dictionary> loaded = readDictionaryFile(dir.write("hostile.plist", xml));
+    ASSERT_TRUE(loaded) << loaded.failure().message();
+    EXPECT_EQ(*loaded, expected);
+
+    ASSERT_TRUE(writeDictionaryFile(dir.pathOf("written.plist"), *loaded));
+    EXPECT_EQ(support::readIndependently(dir.pathOf("written.plist")), independent);
 }
 
 } // namespace
