@@ -2,7 +2,6 @@
 
 #include "courses/common/obstacle_builder.h"
 #include "courses/dungeon/dungeon_wall.h"
-#include "engine/actions/actions.h"
 #include "engine/render/animate.h"
 #include "engine/render/animation_cache.h"
 #include "race/world/map_objects.h"

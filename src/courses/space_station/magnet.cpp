@@ -1,7 +1,6 @@
 #include "courses/space_station/magnet.h"
 
 #include "courses/common/race_schedule.h"
-#include "engine/actions/actions.h"
 #include "engine/render/animate.h"
 #include "engine/render/animation_cache.h"
 #include "race/karts/car_node.h"

@@ -17,7 +17,8 @@ RepeatingLooks::RepeatingLooks(const MapChain& chain)
 void RepeatingLooks::loop(const CourseMap* map, Sprite* sprite, FiniteAction* round)
 {
     std::vector<Loop>& loops = loopsByMap_[map->getIndex()];
-    const auto existing = std::ranges::find(loops, sprite, [](const Loop& loop) { return loop.sprite.get(); });
+    const auto existing =
+        std::ranges::find(loops, sprite, [](const Loop& loop) { return loop.sprite.get(); });
     Loop& loop = existing != loops.end() ? *existing : loops.emplace_back(Loop{sprite, round, now_});
     loop.round = round;
     loop.begins = now_;
