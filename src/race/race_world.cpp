@@ -7,6 +7,7 @@
 #include "race/passes/frame_step.h"
 #include "race/world/course_tables.h"
 #include "race/world/map_chain.h"
+#include "race/world/repeating_looks.h"
 #include "save/player_status.h"
 #include "toolkit/lists.h"
 
@@ -54,6 +55,8 @@ Result<void> RaceWorld::buildCourse()
     if (Result<void> built = chain_->build(); !built)
         return built;
     scalableNode_->addChild(obstacleAndItemsBatch_);
+    looks_ = RepeatingLooks::create(*chain_);
+    scalableNode_->addChild(looks_);
 
     tables_ = std::make_unique<CourseTables>(*this, *chain_);
     frameStep_ = std::make_unique<FrameStep>(*this);
@@ -77,6 +80,8 @@ void RaceWorld::stepCars(float dt)
 void RaceWorld::updateMapVisivlity()
 {
     chain_->updateMapVisivlity();
+    // A map that has just come into view shows its loops as they are now, before it is drawn.
+    looks_->showNearScreen();
 }
 
 void RaceWorld::removeSpentObstacles()

@@ -14,6 +14,7 @@ class FrameStep;
 class MapChain;
 class Obstacle;
 class Player;
+class RepeatingLooks;
 
 /// The simulation of one race: the course, the cars on it and the rules between them, without camera,
 /// controls or HUD.
@@ -55,6 +56,8 @@ public:
     engine::SpriteBatch* getObstacleAndItemsBatch() const;
     /// Runs only while the cars do. Course gimmicks schedule their steps on it.
     engine::Scheduler* getSharedScheduler() const { return sharedScheduler_; }
+    /// Plays the loops that only change how the course looks, on the maps near the screen.
+    RepeatingLooks& getRepeatingLooks() const { return *looks_; }
 
     // The course
 
@@ -121,6 +124,7 @@ private:
     // The node tree keeps these alive.
     engine::Layer* shackableNode_ = nullptr;
     engine::Node* scalableNode_ = nullptr;
+    RepeatingLooks* looks_ = nullptr;
 
     engine::Ref<engine::SpriteBatch> obstacleAndItemsBatch_;
     engine::Ref<engine::SpriteBatch> playerBatch_;

@@ -71,7 +71,7 @@ void RaceWorld::resetRace()
         restorePickups(map);
     removeCars();
 
-    CourseObjects objects(*this, *chain_, *tables_, scalableNode_);
+    CourseObjects objects(*this, *chain_, *tables_, scalableNode_, *looks_);
     objects.createObjectsByObjectGroup();
     preSetupCars();
     fillStartingGrid();

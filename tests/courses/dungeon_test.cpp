@@ -3,7 +3,10 @@
 #include "courses/course_fixture.h"
 #include "courses/course_sprites.h"
 #include "courses/dungeon/dungeon_wall.h"
+#include "race/karts/placement.h"
 #include "race/obstacles/obstacle.h"
+#include "race/world/map_chain.h"
+#include "race/world/screen_area.h"
 
 #include <cmath>
 #include <set>
@@ -158,6 +161,45 @@ TEST_F(DungeonTest, OnlyTheTorchesOfTheDungeonTilesFlicker)
             watch([&] { return static_cast<int>(tile->getTextureRect().minX()); }, 0.5F);
         EXPECT_EQ(std::set<int>(seen.begin(), seen.end()), lefts);
     }
+}
+
+TEST_F(DungeonTest, ATorchThatComesIntoViewFlickersInStepWithOneThatWasInViewAllAlong)
+{
+    const auto withTorch = [](TestMap map, float x) {
+        return map.thing("object_scenery", {x, 500}, "dungeon_object.png", {64, 64}, 2);
+    };
+    // Narrow enough that both torches show at once, and wide enough that at the start it is out of view, and
+    // the far torch's map not next to one in view.
+    const TestMap between(12);
+    startCourse({withTorch(road(50), 1500), between, withTorch(TestMap(50), 100)});
+    std::vector<Sprite*> torches = support::spritesOf<Sprite>(course());
+    std::erase_if(torches, [](const Sprite* sprite) { return sprite->getContentSize() != Size{64, 64}; });
+    ASSERT_EQ(torches.size(), 2U);
+    std::ranges::sort(torches, {}, [](const Sprite* torch) { return worldBoxOf(torch).minX(); });
+    const auto isInView = [](const Sprite* torch) { return worldBoxOf(torch).intersects(windowRect()); };
+    ASSERT_FALSE(course().getMapChain().getTiledMapAry()[1]->isVisible());
+
+    course().input = fullThrottle;
+    int framesInViewTogether = 0;
+    ASSERT_TRUE(runUntil([&] {
+        if (!isInView(torches[0]) || !isInView(torches[1]))
+            return false;
+        EXPECT_EQ(torches[1]->getTextureRect(), torches[0]->getTextureRect()) << framesInViewTogether;
+        return ++framesInViewTogether == 30;
+    }));
+}
+
+TEST_F(DungeonTest, AWallFarAlongStartsItsCycleWhenItsMapComesIntoView)
+{
+    startCourse({road(50), TestMap(50), withWall(TestMap(50), "object_wall1", {}, {600, 500})});
+    const CourseMap* far = course().getMapChain().getTiledMapAry()[2];
+    runFor(1);
+    EXPECT_FALSE(wall()->getIsActionStarted());
+
+    course().input = fullThrottle;
+    ASSERT_TRUE(runUntil([&] { return far->isOnScreen(); }));
+    runFor(2 * frameTime);
+    EXPECT_TRUE(wall()->getIsActionStarted());
 }
 
 } // namespace

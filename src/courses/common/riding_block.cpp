@@ -39,6 +39,7 @@ void RidingBlock::reset(const TileObject& object)
     stopAllActions();
     trigger_ = readTrigger();
     setup();
+    wake();
 }
 
 void RidingBlock::start()
@@ -47,6 +48,13 @@ void RidingBlock::start()
         return;
     isActionStarted_ = true;
     runCycle();
+    wake();
+}
+
+void RidingBlock::wake()
+{
+    if (isRunning())
+        scheduleUpdate();
 }
 
 void RidingBlock::onEnter()
@@ -62,6 +70,9 @@ void RidingBlock::update(float /*dt*/)
     if (trigger_.type == Type::Framein && map_->isOnScreen())
         start();
     updateSegmentInfo();
+    // Until its cycle starts, its picture and its edges stay as they are.
+    if (!isActionStarted_)
+        unscheduleUpdate();
 }
 
 const std::string& RidingBlock::getGroupName() const

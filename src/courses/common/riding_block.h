@@ -16,6 +16,7 @@ struct TileObject;
 
 /// A block that is a sprite with edges of its own, so that it can come and go during a race. It stops a kart
 /// at its foot and carries one on its top. Once started, it runs through its cycle until the race is reset.
+/// Until then it takes no step of its own, except after a reset and when it is woken.
 class RidingBlock : public engine::Sprite {
 public:
     /// What starts the cycle.
@@ -42,6 +43,8 @@ public:
     virtual std::vector<Outline> createOutlines() = 0;
     /// Does nothing when the cycle runs already, or when the block has none.
     void start();
+    /// Gives it its step in the frames to come, so that it can see its map on the screen.
+    void wake();
 
     Type getType() const { return trigger_.type; }
     CourseMap* getMap() const { return map_; }

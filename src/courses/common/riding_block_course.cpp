@@ -3,6 +3,7 @@
 #include "courses/common/riding_block.h"
 #include "race/passes/car_on_map.h"
 #include "race/passes/segment_gathering.h"
+#include "race/world/course_map.h"
 #include "race/world/tile_object.h"
 #include "toolkit/lists.h"
 
@@ -14,12 +15,14 @@ void RidingBlockCourse::onExit()
     blockFallTable_.clear();
     blockBySegmentTable_.clear();
     carBlockTable_.clear();
+    blocksByMap_.clear();
     GameScene::onExit();
 }
 
 void RidingBlockCourse::setupBlock(RidingBlock* block, const TileObject& object)
 {
     block->reset(object);
+    addOnce(blocksByMap_[object.map], block);
     if (!block->getSegmentInfoArray().empty())
         return;
 
@@ -73,6 +76,16 @@ bool RidingBlockCourse::isFallFromMapByUpdateHeight(const CarOnMap& visit, int /
         return false;
     visit.car->fallFromBlock(visit.car->blockHeight, nullptr);
     return true;
+}
+
+void RidingBlockCourse::onMapVisiblityChanged(CourseMap* map)
+{
+    GameScene::onMapVisiblityChanged(map);
+    const auto blocks = blocksByMap_.find(map);
+    if (!map->isOnScreen() || blocks == blocksByMap_.end())
+        return;
+    for (RidingBlock* block : blocks->second)
+        block->wake();
 }
 
 RidingBlock* RidingBlockCourse::ownerOf(const SegmentInfo* segment) const

@@ -24,6 +24,8 @@ public:
     void onTheBlock(SegmentInfo* edge, CarNode* car) override;
     bool isFallFromBlockByUpdateHeight(const CarOnMap& visit, int height) override;
     bool isFallFromMapByUpdateHeight(const CarOnMap& visit, int height) override;
+    /// Wakes the blocks of a map that has come onto the screen.
+    void onMapVisiblityChanged(CourseMap* map) override;
 
 protected:
     /// Whether the blocks also carry a raised car that has never climbed one of them.
@@ -48,6 +50,7 @@ private:
     SegmentTable blockFallTable_;
     std::unordered_map<const SegmentInfo*, RidingBlock*> blockBySegmentTable_;
     CarLists<RidingBlock*> carBlockTable_;
+    std::unordered_map<const CourseMap*, Blocks> blocksByMap_;
 };
 
 } // namespace kart

@@ -2,10 +2,10 @@
 
 #include "courses/common/obstacle_builder.h"
 #include "courses/dungeon/dungeon_wall.h"
-#include "engine/actions/actions.h"
 #include "engine/render/animate.h"
 #include "engine/render/animation_cache.h"
 #include "race/world/map_objects.h"
+#include "race/world/repeating_looks.h"
 #include "toolkit/p_scale_util.h"
 
 using namespace engine;
@@ -20,7 +20,7 @@ constexpr float secondsPerFlameFrame = 0.125F;
 /// As far back as the ground, behind every kart.
 constexpr float flameDepth = -1000;
 
-void flicker(Sprite* sprite)
+void flicker(RepeatingLooks& looks, const TileObject& object, Sprite* sprite)
 {
     const float side = xs(flameSide);
     const Rect first{xs(firstFlameX), 0, side, side};
@@ -28,7 +28,7 @@ void flicker(Sprite* sprite)
     Animation* flame = AnimationCache::get().findOrAdd("dungeon_flame", [&] {
         return Animation::createFromRects(sprite->getTexture(), {first, second}, secondsPerFlameFrame);
     });
-    sprite->runAction(RepeatForever::create(Animate::create(flame)));
+    looks.loop(object.map, sprite, Animate::create(flame));
     sprite->setVertexZ(flameDepth);
 }
 
@@ -50,7 +50,7 @@ Sprite* Course6_1::createObjectInstanceForObjectGroup(ObjectGroup* group)
 void Course6_1::postCreateAnObjectByObjectGroup(const TileObject& object, Sprite* sprite)
 {
     if (object.tileset->name == "dungeon_object" && object.tileRect.minX() >= xs(firstFlameX))
-        flicker(sprite);
+        flicker(getRepeatingLooks(), object, sprite);
     if (auto* wall = dynamic_cast<DungeonWall*>(sprite))
         setupBlock(wall, object);
 }

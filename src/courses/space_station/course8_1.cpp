@@ -35,9 +35,9 @@ Sprite* Course8_1::createObjectInstanceForObjectGroup(ObjectGroup* group)
 void Course8_1::postCreateAnObjectByObjectGroup(const TileObject& object, Sprite* sprite)
 {
     if (auto* magnet = dynamic_cast<Magnet*>(sprite))
-        magnet->runMagnetAction();
+        magnet->runMagnetAction(getRepeatingLooks(), object.map);
     else if (auto* fan = dynamic_cast<Fan*>(sprite))
-        fan->runFanAction(*object.group);
+        fan->runFanAction(getRepeatingLooks(), object);
 }
 
 void Course8_1::postSetupCars(const Cars& cars)

@@ -1,8 +1,9 @@
 #include "courses/space_station/fan.h"
 
-#include "courses/common/race_schedule.h"
 #include "engine/actions/actions.h"
 #include "race/world/map_objects.h"
+#include "race/world/repeating_looks.h"
+#include "race/world/tile_object.h"
 #include "toolkit/layout.h"
 
 using namespace engine;
@@ -19,18 +20,34 @@ constexpr std::uint8_t windOpacity = 178;
 constexpr float blinkSeconds = 5;
 constexpr int blinks = 20;
 
+/// Blinks the first picture of the wind, and shows the second whenever the first is hidden.
+class WindTurns : public Blink {
+public:
+    explicit WindTurns(Sprite* second) : Blink(blinkSeconds, blinks), second_(second) {}
+
+    IntervalAction* clone() const override { return make<WindTurns>(*this); }
+
+    void update(float progress) override
+    {
+        Blink::update(progress);
+        second_->setVisible(!getTarget()->isVisible());
+    }
+
+private:
+    Sprite* second_;
+};
+
 } // namespace
 
-void Fan::runFanAction(const ObjectGroup& group)
+void Fan::runFanAction(RepeatingLooks& looks, const TileObject& object)
 {
     if (!windSprite1_) {
-        const float lift = ys(nameContains(group.name, "fan2") ? highWindLift : lowWindLift);
+        const float lift = ys(nameContains(object.group->name, "fan2") ? highWindLift : lowWindLift);
         windSprite1_ = addWind(lift);
         windSprite2_ = addWind(lift + ys(secondWindLift));
         windSprite2_->setFlipY(true);
     }
-    windSprite1_->stopAllActions();
-    windSprite1_->runAction(RepeatForever::create(Blink::create(blinkSeconds, blinks)));
+    looks.loop(object.map, windSprite1_, make<WindTurns>(windSprite2_));
 }
 
 Sprite* Fan::addWind(float lift)
@@ -40,18 +57,6 @@ Sprite* Fan::addWind(float lift)
     wind->setScale(windScale);
     wind->setOpacity(windOpacity);
     return place(*getParent(), wind, getPosition() + Point{0, lift}, getAnchorPoint());
-}
-
-void Fan::onEnter()
-{
-    Sprite::onEnter();
-    scheduleWithRace(*this);
-}
-
-void Fan::update(float /*dt*/)
-{
-    if (windSprite1_)
-        windSprite2_->setVisible(!windSprite1_->isVisible());
 }
 
 } // namespace kart

@@ -1,11 +1,11 @@
 #include "courses/space_station/magnet.h"
 
 #include "courses/common/race_schedule.h"
-#include "engine/actions/actions.h"
 #include "engine/render/animate.h"
 #include "engine/render/animation_cache.h"
 #include "race/karts/car_node.h"
 #include "race/karts/placement.h"
+#include "race/world/repeating_looks.h"
 #include "toolkit/p_scale_util.h"
 
 using namespace engine;
@@ -34,14 +34,14 @@ void drag(CarNode* car, Point toward, float dt)
 
 } // namespace
 
-void Magnet::runMagnetAction()
+void Magnet::runMagnetAction(RepeatingLooks& looks, const CourseMap* map)
 {
     Animation* animation = AnimationCache::get().findOrAdd("magnet_animation", [this] {
         const Rect secondTile{xs(155), 0, xs(155), ys(167)};
         return Animation::createFromRects(getTexture(), {secondTile, secondTile.movedBy({xs(155), 0})},
                                           secondsPerFrame);
     });
-    runAction(RepeatForever::create(Animate::create(animation)));
+    looks.loop(map, this, Animate::create(animation));
 }
 
 void Magnet::onEnter()

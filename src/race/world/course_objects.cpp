@@ -8,6 +8,7 @@
 #include "race/world/course_tables.h"
 #include "race/world/map_chain.h"
 #include "race/world/map_objects.h"
+#include "race/world/repeating_looks.h"
 #include "race/world/tile_helpers.h"
 
 using namespace engine;
@@ -65,8 +66,8 @@ void restore(Sprite* sprite)
 } // namespace
 
 CourseObjects::CourseObjects(CourseHooks& course, const MapChain& chain, const CourseTables& tables,
-                             Node* scalableNode)
-    : course_(course), chain_(chain), tables_(tables), scalableNode_(scalableNode)
+                             Node* scalableNode, RepeatingLooks& looks)
+    : course_(course), chain_(chain), tables_(tables), scalableNode_(scalableNode), looks_(looks)
 {
 }
 
@@ -124,7 +125,7 @@ Sprite* CourseObjects::createSprite(const TileObject& object, SpriteBatch* batch
     sprite->setTag(tagOf(object.object));
     batch->addChild(sprite);
     if (isNavigationArrow(object))
-        sprite->runAction(RepeatForever::create(Blink::create(2.0F, 5)));
+        looks_.loop(object.map, sprite, Blink::create(2.0F, 5));
     return sprite;
 }
 

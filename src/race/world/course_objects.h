@@ -13,12 +13,13 @@ namespace kart {
 class CourseHooks;
 class CourseTables;
 class MapChain;
+class RepeatingLooks;
 
 /// Turns the tile objects of a chain into sprites and obstacles, which share one batch for each texture.
 class CourseObjects {
 public:
     CourseObjects(CourseHooks& course, const MapChain& chain, const CourseTables& tables,
-                  engine::Node* scalableNode);
+                  engine::Node* scalableNode, RepeatingLooks& looks);
 
     /// Gives each tile object of the "object" groups its sprite, or restores the one that it has.
     void createObjectsByObjectGroup();
@@ -35,6 +36,7 @@ private:
     const MapChain& chain_;
     const CourseTables& tables_;
     engine::Node* scalableNode_;
+    RepeatingLooks& looks_;
 };
 
 } // namespace kart
