@@ -46,6 +46,7 @@ public:
     {
         return segmentTables_[static_cast<std::size_t>(id)];
     }
+    SegmentTable& segmentTable(SegmentTableId id) { return segmentTables_[static_cast<std::size_t>(id)]; }
     /// The last segment of the goal table, or null.
     const SegmentInfo* getGoalSegment() const { return goalSegment_; }
     /// The points of "navi0", "navi1" or "navi2" in driving order; empty when the maps have none.
