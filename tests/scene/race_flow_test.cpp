@@ -88,6 +88,23 @@ TEST_F(RaceFlow, ASlowFrameStepsTheRaceByNoMoreThanItsDeviceAllows)
     sdkIntAndroid = platformLevel;
 }
 
+TEST_F(RaceFlow, ThePauseMenuTakesNoTapWhileItSlides)
+{
+    drive::goToCountdown(session);
+    press("btn_pause.png");
+    session.runFor(0.1F);
+    press("btn_course_selection.png");
+    session.runFor(0.4F);
+    ASSERT_NE(GameScene::getInstance(), nullptr) << "on the way in";
+    EXPECT_TRUE(race().isPaused());
+
+    press("btn_cancel2.png");
+    session.runFor(0.1F);
+    press("btn_course_selection.png");
+    session.runFor(2);
+    EXPECT_NE(GameScene::getInstance(), nullptr) << "on the way out";
+}
+
 enum class Moment { Preview, Countdown, Race, WaitingForRetry };
 
 struct PausedAt : RaceFlow, testing::WithParamInterface<Moment> {
