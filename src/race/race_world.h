@@ -67,6 +67,7 @@ public:
     const MapChain& getMapChain() const { return *chain_; }
     /// Only while the race is on the stage.
     const CourseTables& getCourseTables() const { return *tables_; }
+    CourseTables& getCourseTables() { return *tables_; }
 
     // The cars
 

@@ -50,9 +50,8 @@ public:
     /// Where quitting leads: course selection. Without it the race cannot be left.
     void setExitSceneMaker(SceneMaker maker) { makeExitScene_ = std::move(maker); }
 
-    bool isPreviewFinished() const { return camera_.getMode() != RaceCamera::Mode::Preview; }
-    /// From the end of the countdown until the next one begins.
-    bool isTimerRunning() const { return camera_.getMode() == RaceCamera::Mode::Race; }
+    bool isPreviewFinished() const { return flow_.isPreviewFinished; }
+    bool isTimerRunning() const { return flow_.isTimerRunning; }
     bool getIsWaitingForRetry() const { return isWaitingForRetry_; }
     bool isPaused() const { return pauseMenuLayer_ && pauseMenuLayer_->isShowing(); }
     /// Null until a control scheme has been chosen.
@@ -134,7 +133,8 @@ private:
     bool saveAndReportRank(int placing) const;
     std::string getLeaderBoardID() const;
 
-    RaceCamera camera_{*this};
+    RaceFlow flow_;
+    RaceCamera camera_{*this, flow_};
     SceneMaker makeExitScene_;
 
     // The node tree keeps these alive.

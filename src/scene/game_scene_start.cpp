@@ -36,6 +36,8 @@ void GameScene::preview()
 {
     camera_.goToPreviewStart();
     // Up and down first, since a course that climbs may have no map at the height where the camera starts.
+    // A single move like this one, and the one at the countdown's start, is no step of the race: it keeps to
+    // the effects' cap, which an old device does not lengthen.
     camera_.cameraFollowY(cappedFrameTime());
     updateMapVisivlity();
 
@@ -77,13 +79,14 @@ void GameScene::startPreviewPan()
 
 void GameScene::updatePreview(float dt)
 {
+    // The pan steps as the race will, by the race's step time.
     if (followCameraTarget(frameStepTime(dt)) <= 1)
         previewFinished();
 }
 
 void GameScene::previewFinished()
 {
-    camera_.setMode(RaceCamera::Mode::Countdown);
+    flow_.isPreviewFinished = true;
     unschedule(previewTimer);
 
     ControllerSelectionLayer* choice = ControllerSelectionLayer::create();
@@ -119,7 +122,7 @@ void GameScene::onControllerSelectionLayerClickMenu(ControllerSelectionLayer* la
 
 void GameScene::countDownStart()
 {
-    camera_.setMode(RaceCamera::Mode::Countdown);
+    flow_ = {.isPreviewFinished = true, .isTimerRunning = false};
     countDownCount_ = countDownTicks;
     addCountDownLabel();
     overlayLayer_->lift();
@@ -128,6 +131,7 @@ void GameScene::countDownStart()
         countDownTimer, [this](float) { countDown(); }, this, countDownTiming));
 
     followCameraTarget(cappedFrameTime());
+    // From here until the start the camera takes the frame time as it comes.
     Node* course = getScalableNode();
     runAction(Tween::create(zoomOutSeconds, course->getScale(), camera_.getMinZoomScale(),
                             [course](float scale) { course->setScale(scale); }));
@@ -156,7 +160,7 @@ void GameScene::countDown()
         Sound::getInstance()->effect(EffectName::Countdown);
         return;
     }
-    camera_.setMode(RaceCamera::Mode::Race);
+    flow_.isTimerRunning = true;
     removeChild(std::exchange(countDownLabel_, nullptr));
     unschedule(countDownTimer);
     unschedule(countDownCameraTimer);

@@ -32,7 +32,8 @@ Point onScreen(const Node& node)
 
 } // namespace
 
-RaceCamera::RaceCamera(RaceWorld& world) : world_(world), minZoomScale_(winSize().width / xs(raceViewWidth))
+RaceCamera::RaceCamera(RaceWorld& world, const RaceFlow& flow)
+    : world_(world), flow_(flow), minZoomScale_(winSize().width / xs(raceViewWidth))
 {
 }
 
@@ -43,7 +44,7 @@ Node& RaceCamera::course() const
 
 void RaceCamera::reset()
 {
-    if (mode_ == Mode::Preview)
+    if (!flow_.isPreviewFinished)
         course().setScale(closeUpScale);
     cameraSpeedAverage_ = 0;
 }
@@ -63,11 +64,11 @@ float RaceCamera::cameraFollowX(float dt)
     float move = wantedX - onScreen(*target->carShadow).x;
     if (move == 0)
         return 0;
-    if (mode_ == Mode::Preview && !isPreviewHurried_)
+    if (!flow_.isPreviewFinished && !isPreviewHurried_)
         move = std::clamp(move, -xs(previewPanPerFrame), xs(previewPanPerFrame));
 
     course().setPositionX(course().getPositionX() + move);
-    if (mode_ == Mode::Race)
+    if (flow_.isTimerRunning)
         clampToCourseEnds();
     return move;
 }
@@ -105,7 +106,7 @@ float RaceCamera::cameraFollowY(float dt)
     const float gap = winSize().height * 0.5F - onScreen(*followed).y;
 
     // On the ground it closes six times the gap a second, so that bumps do not shake the picture.
-    const bool followsAtOnce = mode_ == Mode::Preview || followed == target->carSprite.get();
+    const bool followsAtOnce = !flow_.isPreviewFinished || followed == target->carSprite.get();
     const float largestMove = followsAtOnce ? ys(5000) : ys(600) * dt * std::abs(gap) / (ys(200) * 0.5F);
     const float move = std::clamp(gap, -largestMove, largestMove);
     course().setPositionY(course().getPositionY() + move);

@@ -11,22 +11,24 @@ namespace kart {
 class CarNode;
 class RaceWorld;
 
-/// Moves and zooms the course so that the camera target stays in view.
+/// How far the race has come. The race scene keeps it, and the camera follows by it.
+struct RaceFlow {
+    /// From the end of the preview's pan on.
+    bool isPreviewFinished = false;
+    /// From the end of the countdown until the next one begins.
+    bool isTimerRunning = false;
+};
+
+/// Moves and zooms the course so that the camera target stays in view. In the preview it pans towards the
+/// target at a steady pace; after it, it holds the target at its place on the screen, and while the clock
+/// runs it never shows what lies beyond the ends of the course.
 class RaceCamera {
 public:
-    enum class Mode {
-        Preview,   ///< Pans towards the target at a steady pace.
-        Countdown, ///< Holds the target at its place on the screen.
-        Race,      ///< The same, but never shows what lies beyond the ends of the course.
-    };
-
     /// The zoom of the preview, and of a kart that has come to rest behind the goal.
     static constexpr float closeUpScale = 1.5F;
 
-    explicit RaceCamera(RaceWorld& world);
+    RaceCamera(RaceWorld& world, const RaceFlow& flow);
 
-    Mode getMode() const { return mode_; }
-    void setMode(Mode mode) { mode_ = mode; }
     /// The zoom during the race, at which every window shows the same length of road.
     float getMinZoomScale() const { return minZoomScale_; }
 
@@ -48,7 +50,7 @@ private:
     void clampToCourseEnds();
 
     RaceWorld& world_;
-    Mode mode_ = Mode::Preview;
+    const RaceFlow& flow_;
     float minZoomScale_;
     float cameraAnchorX_ = 0;
     float cameraSpeedAverage_ = 0;

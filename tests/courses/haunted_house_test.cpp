@@ -130,7 +130,7 @@ TEST_F(HauntedHouseTest, EachStepLiftsOrLowersAKartByHalfATile)
     }
 }
 
-TEST_F(HauntedHouseTest, AStepThatAKartHasLeftNoLongerCounts)
+TEST_F(HauntedHouseTest, AStepThatAKartHasLeftNoLongerCountsNorDoesALineOfNoStep)
 {
     startCourse({road()});
     Stairs stairs;
@@ -150,6 +150,13 @@ TEST_F(HauntedHouseTest, AStepThatAKartHasLeftNoLongerCounts)
 
     stairs.forgetStepsLeftBehind(player());
     stairs.collideWithStepLine(player(), addLine(startPoint.x + 30, 3));
+    EXPECT_EQ(placeOf(player()).y, startPoint.y + 16);
+
+    auto* loose = make<MapObject>();
+    loose->properties.set("step", 4);
+    stairs.collideWithStepLine(player(),
+                               createSegmentInfo(course(), {startPoint.x, 0}, {startPoint.x, 640}, nullptr,
+                                                 loose, course().getMapChain().getFirstMap()));
     EXPECT_EQ(placeOf(player()).y, startPoint.y + 16);
 }
 

@@ -1,6 +1,7 @@
 #include "race_scene_fixture.h"
 
 #include "race/developer_options.h"
+#include "race/karts/placement.h"
 #include "race/world/map_chain.h"
 #include "scene/placings.h"
 #include "toolkit/widgets/score_label.h"
@@ -53,6 +54,16 @@ TEST_F(Watching, PlacingsGoByProgressButAFinisherKeepsItsOwn)
     EXPECT_THAT(placingsAt({1000, 3000, 2000, 500}, {}), ElementsAre(3, 1, 2, 4));
     EXPECT_THAT(placingsAt({4000, 3000, 2000, 5000}, std::array{racers[1], racers[2]}),
                 ElementsAre(4, 1, 2, 3));
+}
+
+TEST_F(Watching, TheProgressLinesIconsStandOnTheWindowsBottomEdge)
+{
+    drive::goToCountdown(session);
+    driveFor(2);
+    const SpriteFrame* icon = SpriteFrameCache::get().find("racing_kart2.png");
+    const auto* shown = session.find<Sprite>([icon](Sprite& sprite) { return sprite.isShowingFrame(icon); });
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(worldBoxOf(shown).minY(), 0, 0.01);
 }
 
 TEST_F(Watching, TheCameraHoldsTheKartAFifthAcrossAndClosesInAfterTheGoal)

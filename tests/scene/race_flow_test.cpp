@@ -1,5 +1,6 @@
 #include "race_scene_fixture.h"
 
+#include "app/globals.h"
 #include "courses/common/course.h"
 #include "courses/course_list.h"
 #include "engine/core/log.h"
@@ -61,6 +62,47 @@ TEST_F(RaceFlow, TheCountdownShowsThreeDigitsAndStartsTheRaceWithItsMusic)
     EXPECT_NEAR(session.now() - begin, 3.2, 0.06);
     EXPECT_TRUE(audio.isMusicPlaying());
     EXPECT_EQ(race().getScalableNode()->getScale(), 1);
+}
+
+TEST_F(RaceFlow, ASlowFrameStepsTheRaceByNoMoreThanItsDeviceAllows)
+{
+    drive::goToCountdown(session);
+    session.runUntil("the start", [&] { return race().isTimerRunning(); });
+    const int platformLevel = sdkIntAndroid;
+    const struct {
+        int platformLevel;
+        float frame;
+        float step;
+    } cases[] = {{unknownPlatformLevel, 0.1F, 0.04F},
+                 {unknownPlatformLevel, 0.04F, 0.04F},
+                 {11, 0.1F, 0.04F},
+                 {10, 0.1F, 0.08F},
+                 {10, 0.06F, 0.06F},
+                 {4, 0.025F, 0.025F}};
+    for (const auto& c : cases) {
+        sdkIntAndroid = c.platformLevel;
+        const float clock = raceClock();
+        session.step(c.frame);
+        EXPECT_NEAR(raceClock() - clock, c.step, 1e-5) << c.platformLevel << ", " << c.frame;
+    }
+    sdkIntAndroid = platformLevel;
+}
+
+TEST_F(RaceFlow, ThePauseMenuTakesNoTapWhileItSlides)
+{
+    drive::goToCountdown(session);
+    press("btn_pause.png");
+    session.runFor(0.1F);
+    press("btn_course_selection.png");
+    session.runFor(0.4F);
+    ASSERT_NE(GameScene::getInstance(), nullptr) << "on the way in";
+    EXPECT_TRUE(race().isPaused());
+
+    press("btn_cancel2.png");
+    session.runFor(0.1F);
+    press("btn_course_selection.png");
+    session.runFor(2);
+    EXPECT_NE(GameScene::getInstance(), nullptr) << "on the way out";
 }
 
 enum class Moment { Preview, Countdown, Race, WaitingForRetry };

@@ -18,7 +18,7 @@ bool OwnSegments::claim(std::string_view groupName, SegmentInfo* segment) const
     return true;
 }
 
-void OwnSegments::collect(const SegmentQuery& query, FoundSegments& found) const
+void OwnSegments::collect(const SegmentQuery& query, FoundSegments& found)
 {
     collectCollideSegments(query, table_, found);
 }

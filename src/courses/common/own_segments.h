@@ -20,7 +20,7 @@ public:
     /// Gives a new segment this kind, if its group has the tag. Answers whether it did.
     bool claim(std::string_view groupName, SegmentInfo* segment) const;
     /// Adds those under the car to `found`.
-    void collect(const SegmentQuery& query, FoundSegments& found) const;
+    void collect(const SegmentQuery& query, FoundSegments& found);
     /// Whether the segment is of this kind. If so it is added to `handled`, lest it act as a wall.
     bool take(SegmentInfo* segment, FoundSegments& handled) const;
     void clear() { table_.clear(); }

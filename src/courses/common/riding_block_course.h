@@ -16,8 +16,8 @@ class RidingBlockCourse : public GameScene {
 public:
     void onExit() override;
 
-    /// Forgets what each car stood on: a race reset builds the cars anew, and a new car may be given the
-    /// place in memory of an old one.
+    /// Forgets what each car stood on. A race reset builds the cars anew, under ids never given before, so
+    /// the lists of the cars that are gone would otherwise pile up with every retry.
     void preSetupCars() override;
     void onCollectCollideSegments(const SegmentQuery& query, FoundSegments& found) override;
     void onCollectCollideSegmentsForFall(const SegmentQuery& query, FoundSegments& found) override;

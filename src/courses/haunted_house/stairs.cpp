@@ -29,7 +29,10 @@ void Stairs::addLine(SegmentInfo* line)
 
 void Stairs::collideWithStepLine(CarNode* car, const SegmentInfo* line)
 {
-    const Step* step = &stepByObjectTable_.at(line->properties);
+    const auto found = stepByObjectTable_.find(line->properties);
+    if (found == stepByObjectTable_.end())
+        return;
+    const Step* step = &found->second;
     std::vector<const Step*>& steps = carStepTable_.findOrAdd(car);
     if (contains(steps, step))
         return;

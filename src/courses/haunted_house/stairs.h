@@ -14,6 +14,7 @@ public:
     /// Makes the segment a line of the step that its map object is.
     void addLine(SegmentInfo* line);
 
+    /// A line that was never added is no step, and is passed over.
     void collideWithStepLine(CarNode* car, const SegmentInfo* line);
     /// So that the car can take them again.
     void forgetStepsLeftBehind(const CarNode* car);

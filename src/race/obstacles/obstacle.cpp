@@ -31,7 +31,7 @@ void Obstacle::autoDrive(float dt)
         return;
     CarNode::autoDrive(dt);
     if (!isFramein && (isDead || (isFrameinOnce && route_.hasEmptyRoute())))
-        isDust = true;
+        dust();
 }
 
 Point Obstacle::steerToward(Point target) const
@@ -55,10 +55,8 @@ void Obstacle::hideBatchWhenIdle()
         batch->setVisible(isFrameinReal);
         return;
     }
-    // From the back: the obstacles that have not had this update yet are still showing.
-    const auto& sprites = batch->getChildren();
     batch->setVisible(
-        std::any_of(sprites.rbegin(), sprites.rend(), [](Node* sprite) { return sprite->isVisible(); }));
+        std::ranges::any_of(batch->getChildren(), [](Node* sprite) { return sprite->isVisible(); }));
 }
 
 } // namespace kart

@@ -20,6 +20,7 @@ public:
     void splash(engine::Point /*position*/, bool /*force*/) override {}
 
     bool isFrameinOnce = false; ///< has been near the screen
+    /// Set through `dust`, which a train also passes on to its tenders.
     bool isDust = false;
 
 protected:
@@ -34,7 +35,7 @@ protected:
     virtual void setup();
     virtual bool isAutoDriveStartable() { return isFrameinOnce; }
     void autoDrive(float dt) override;
-    void reborn() override { isDust = true; }
+    void reborn() override { dust(); }
     /// The input that takes the ground body toward a point in world space.
     engine::Point steerToward(engine::Point target) const;
 

@@ -80,7 +80,7 @@ void BlockEdgePass::collideWithBlockEdges(CarOnMap& visit)
 Quad BlockEdgePass::gather(const CarOnMap& visit)
 {
     CarNode* car = visit.car;
-    const SegmentTable& edges = world_.getCourseTables().segmentTable(SegmentTableId::Fall);
+    SegmentTable& edges = world_.getCourseTables().segmentTable(SegmentTableId::Fall);
     collectTileCoordsInRect(visit.map, visit.mapRect, sweepTileCoords_);
     const SegmentQuery query{visit.map, car, sweepTileCoords_,
                              car->getCarQuadPoints(visit.mapRect, footprintHeightScale)};

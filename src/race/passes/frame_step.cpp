@@ -58,6 +58,7 @@ void FrameStep::run(float dt)
 
 void FrameStep::settle()
 {
+    // A reset is no step of the race: it takes the length of a frame, within the effects' cap.
     const float dt = std::min(static_cast<float>(Stage::get().getFrameInterval()), longestFrameTime);
     for (CarNode* car : world_.getCarAry()) {
         if (!world_.isObstacleCar(car))

@@ -54,10 +54,10 @@ std::optional<Point> pushBy(float overlap, Point direction)
 
 } // namespace
 
-bool collectCollideSegments(const SegmentQuery& query, const SegmentTable& table, FoundSegments& found,
+bool collectCollideSegments(const SegmentQuery& query, SegmentTable& table, FoundSegments& found,
                             bool storeCrossing)
 {
-    const SegmentGrid* grid = table.gridOf(query.map);
+    SegmentGrid* grid = table.gridOf(query.map);
     if (!grid)
         return false;
 

@@ -25,7 +25,7 @@ struct SegmentQuery {
 /// Appends the table's segments that cross the quad or lie inside it to `found` and to the car's own list,
 /// each once. Disabled segments and those meant for another car are left out. With `storeCrossing`, each
 /// remembers where it was touched. Answers whether any was appended.
-bool collectCollideSegments(const SegmentQuery& query, const SegmentTable& table, FoundSegments& found,
+bool collectCollideSegments(const SegmentQuery& query, SegmentTable& table, FoundSegments& found,
                             bool storeCrossing = true);
 
 /// The move that takes a car out of a wall, given its ground body's box. Nothing when they do not overlap,

@@ -114,14 +114,14 @@ void SegmentPass::gather(const CarOnMap& visit)
     collectTileCoordsInRect(visit.map, visit.mapRect, sweepTileCoords_);
     const SegmentQuery query{visit.map, visit.car, sweepTileCoords_, footprint};
 
-    const CourseTables& tables = world_.getCourseTables();
+    CourseTables& tables = world_.getCourseTables();
     const bool readsMarks = !world_.isPlayer(visit.car);
     for (const SegmentTableId id : gatheringOrder) {
         if (id != SegmentTableId::Action || readsMarks)
             collectCollideSegments(query, tables.segmentTable(id), collectedSegments_);
     }
 
-    const SegmentTable& slopes = tables.segmentTable(SegmentTableId::Slope);
+    SegmentTable& slopes = tables.segmentTable(SegmentTableId::Slope);
     if (slopes.gridOf(visit.map)) {
         const SegmentQuery slopeQuery{visit.map, visit.car, sweepTileCoords_,
                                       quadForSlopes(visit, footprint)};

@@ -15,7 +15,8 @@ public:
 
 private:
     bool isParkedObstacle(const CarOnMap& visit) const;
-    /// Answers whether a wall pushed the car.
+    /// Answers whether a wall stood in the car's way, which ends the sweep, even when it pushed the car by
+    /// nothing.
     bool collideAtStep(CarOnMap& visit, engine::Point cameFrom);
     void gather(const CarOnMap& visit);
     Quad quadForSlopes(const CarOnMap& visit, const Quad& footprint) const;

@@ -7,8 +7,6 @@
 #include "race/world/segment_builder.h"
 #include "race/world/tile_helpers.h"
 
-#include <algorithm>
-
 using namespace engine;
 
 namespace kart {
@@ -36,28 +34,6 @@ constexpr struct {
     {"bridge", SegmentTableId::Bridge},
 };
 
-constexpr std::string_view routeNames[CourseTables::routeCount] = {"navi0", "navi1", "navi2"};
-
-void hideDataLayers(const CourseMap* map)
-{
-    for (const TmxLayerId id : {TmxLayerId::Height, TmxLayerId::HeightOptional, TmxLayerId::VertexZ}) {
-        if (TileLayer* layer = map->layerForId(id))
-            layer->setVisible(false);
-    }
-    for (const std::string_view name : routeNames) {
-        if (TileLayer* layer = map->getLayer(name))
-            layer->setVisible(false);
-    }
-}
-
-/// Sprites are made in this order, so at equal depth the one further left is drawn on top.
-void sortFromRightToLeft(ObjectGroup* group)
-{
-    std::stable_sort(
-        group->objects.begin(), group->objects.end(),
-        [](const MapObject* a, const MapObject* b) { return a->get("x").asInt() > b->get("x").asInt(); });
-}
-
 void addPointsOfLayer(CourseMap* map, const TileLayer* layer, Route& route)
 {
     for (int column = 0; column < map->getColumns(); ++column) {
@@ -73,13 +49,10 @@ void addPointsOfLayer(CourseMap* map, const TileLayer* layer, Route& route)
 CourseTables::CourseTables(CourseHooks& course, const MapChain& chain)
 {
     for (CourseMap* map : chain.getTiledMapAry()) {
-        hideDataLayers(map);
         for (ObjectGroup* group : map->getObjectGroups()) {
             countTextureUse(map, group);
             readGroup(course, map, group);
         }
-        map->buildDepthTable();
-        map->readWalls();
         getNaviPoint(map);
     }
     for (Route& points : naviPointTable_)
@@ -108,12 +81,9 @@ void CourseTables::countTextureUse(const CourseMap* map, const ObjectGroup* grou
 
 void CourseTables::readGroup(CourseHooks& course, CourseMap* map, ObjectGroup* group)
 {
-    if (course.setupAnObjectGroup(map, group))
+    // The course's own groups, and the things on it, which the race makes at every reset.
+    if (course.setupAnObjectGroup(map, group) || nameContains(group->name, "object"))
         return;
-    if (nameContains(group->name, "object")) {
-        sortFromRightToLeft(group);
-        return;
-    }
 
     SegmentTable* table = course.getParentDicForGroupName(group->name);
     if (!table)

@@ -37,15 +37,16 @@ enum class SegmentTableId {
 /// What the object groups of a chain say: its segments, its routes and the pictures that it needs.
 class CourseTables {
 public:
-    static constexpr std::size_t routeCount = 3;
+    static constexpr std::size_t routeCount = routeNames.size();
 
-    /// Also hides the layers that only carry data, and has each map work out its depths and walls.
+    /// Reads the chain's object groups, and leaves its maps as they are.
     CourseTables(CourseHooks& course, const MapChain& chain);
 
     const SegmentTable& segmentTable(SegmentTableId id) const
     {
         return segmentTables_[static_cast<std::size_t>(id)];
     }
+    SegmentTable& segmentTable(SegmentTableId id) { return segmentTables_[static_cast<std::size_t>(id)]; }
     /// The last segment of the goal table, or null.
     const SegmentInfo* getGoalSegment() const { return goalSegment_; }
     /// The points of "navi0", "navi1" or "navi2" in driving order; empty when the maps have none.

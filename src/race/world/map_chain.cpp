@@ -4,8 +4,11 @@
 #include "engine/tilemap/tile_layer.h"
 #include "race/developer_options.h"
 #include "race/world/map_objects.h"
+#include "race/world/navi_point.h"
 #include "race/world/surface_clipper.h"
 #include "race/world/tile_helpers.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -50,6 +53,29 @@ void removeHiddenObjects(const CourseMap* map)
                       [](const MapObject* object) { return object->get("visible").asString() == "0"; });
 }
 
+/// The height, depth and route layers carry data, and are not drawn.
+void hideDataLayers(const CourseMap* map)
+{
+    for (const TmxLayerId id : {TmxLayerId::Height, TmxLayerId::HeightOptional, TmxLayerId::VertexZ}) {
+        if (TileLayer* layer = map->layerForId(id))
+            layer->setVisible(false);
+    }
+    for (const std::string_view name : routeNames) {
+        if (TileLayer* layer = map->getLayer(name))
+            layer->setVisible(false);
+    }
+}
+
+/// The things on the course are made in this order, so at equal depth the one further left is drawn on top.
+void sortThingsFromRightToLeft(const CourseMap* map)
+{
+    for (ObjectGroup* group : map->getObjectGroups()) {
+        if (nameContains(group->name, "object"))
+            std::ranges::stable_sort(group->objects, std::ranges::greater(),
+                                     [](const MapObject* object) { return object->get("x").asInt(); });
+    }
+}
+
 } // namespace
 
 MapChain::MapChain(CourseHooks& course, Node* scalableNode) : course_(course), scalableNode_(scalableNode) {}
@@ -69,6 +95,10 @@ Result<void> MapChain::build()
         buildMapWithMapInfo(map);
         place(map, position);
         removeHiddenObjects(map);
+        hideDataLayers(map);
+        sortThingsFromRightToLeft(map);
+        map->buildDepthTable();
+        map->readWalls();
         findPreviewStart(map);
         tiledMapAry_.emplace_back(map);
         position.x += mapPixelWidth(map) - mapOverlap;

@@ -3,6 +3,8 @@
 #include "engine/core/geometry.h"
 #include "engine/core/object.h"
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -26,6 +28,9 @@ public:
 };
 
 using Route = std::vector<engine::Ref<NaviPoint>>;
+
+/// A map gives each of the three routes as an object group or a tile layer of that name.
+constexpr std::array<std::string_view, 3> routeNames = {"navi0", "navi1", "navi2"};
 
 /// A point in the middle of the tile-sized box whose corner is `position`. The object, if any, may tie
 /// it to a block height.

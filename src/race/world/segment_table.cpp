@@ -71,4 +71,10 @@ const SegmentGrid* SegmentTable::gridOf(const CourseMap* map) const
     return index < grids_.size() && !grids_[index].empty() ? &grids_[index] : nullptr;
 }
 
+SegmentGrid* SegmentTable::gridOf(const CourseMap* map)
+{
+    const std::size_t index = map->getIndex();
+    return index < grids_.size() && !grids_[index].empty() ? &grids_[index] : nullptr;
+}
+
 } // namespace kart

@@ -14,14 +14,15 @@ public:
     void file(const CourseMap* map, SegmentList segments);
     bool empty() const { return lists_.empty(); }
 
-    /// Calls `visit` once for each list filed under any of the tiles: by tile, then in filing order.
+    /// Calls `visit` once for each list filed under any of the tiles: by tile, then in filing order. Each
+    /// search marks the lists that it has visited, so `visit` must not start another on this grid.
     template <class Visitor>
-    void forEachListOn(const TileCoords& tiles, Visitor visit) const
+    void forEachListOn(const TileCoords& tiles, Visitor visit)
     {
         ++search_;
         for (const TileCoord tile : tiles) {
             for (int link = firstLinkOf(keyOf(tile)); link != noLink; link = links_[link].next) {
-                const FiledList& list = lists_[links_[link].list];
+                FiledList& list = lists_[links_[link].list];
                 if (std::exchange(list.lastSearch, search_) != search_)
                     visit(list.segments);
             }
@@ -40,7 +41,8 @@ private:
 
     struct FiledList {
         SegmentList segments;
-        mutable unsigned lastSearch = 0;
+        /// The number of the last search that visited it.
+        unsigned lastSearch = 0;
     };
 
     /// One list under one tile, and the next under the same tile.
@@ -64,7 +66,8 @@ private:
     std::vector<int> firstLinks_;
     std::vector<Link> links_;
     std::vector<FiledList> lists_;
-    mutable unsigned search_ = 0;
+    /// The number of the last search.
+    unsigned search_ = 0;
 };
 
 /// Segments of one purpose along a whole chain of maps. The race has one for each standard kind, and a
@@ -74,6 +77,8 @@ public:
     void file(const CourseMap* map, SegmentList segments);
     /// Null when nothing is filed for the map.
     const SegmentGrid* gridOf(const CourseMap* map) const;
+    /// The same, for a search.
+    SegmentGrid* gridOf(const CourseMap* map);
     void clear() { grids_.clear(); }
 
 private:

@@ -27,7 +27,7 @@ public:
     engine::Rgba getSpotLightColor() const { return spotLightColor_; }
     void setSpotLightColor(engine::Rgba color) { spotLightColor_ = color; }
 
-    /// Notes for an owner that makes the light pulse: the radius it began with, and a sign, 1 at first.
+    /// The radius it was made with, and a sign that is 1 at first. The light itself reads neither.
     float getOriginRadius() const { return originRadius_; }
     void setOriginRadius(float radius) { originRadius_ = radius; }
     int getSymbolFlag() const { return symbolFlag_; }

@@ -85,6 +85,15 @@ TEST_F(SLTest, TheMirroredTrainSetsOffWhenSeenAndIsSpentFarAhead)
     EXPECT_GT(placeOf(locomotive).x, placeOf(player()).x + 2 * 1136);
 }
 
+TEST_F(SLTest, ATrainAtTheEndOfItsRouteIsSpentWithItsTenders)
+{
+    startWithTrain<SL>(900, 250);
+    locomotive->setNaviPoints({});
+    ASSERT_TRUE(runUntil([&] { return locomotive->isFrameinOnce; }));
+    ASSERT_TRUE(driveTo(4000));
+    EXPECT_TRUE(areAllGone());
+}
+
 TEST_F(SLTest, TheCrankTurnsOnceInEightFramesOfTheWheels)
 {
     startWithTrain<SLNormal>(5000, 400);

@@ -46,6 +46,7 @@ public:
 
     void update(float dt) override
     {
+        // As the race scene steps on a device that is not old, where its cap and the effects' agree.
         this->stepCars(std::min(dt, kart::longestFrameTime));
         keepTargetInView();
         this->removeSpentObstacles();

@@ -15,10 +15,10 @@ class CourseTablesTest : public support::RaceFixture {
 protected:
     CourseMap* map() { return race().getMapChain().getFirstMap(); }
 
-    FoundSegments segmentsIn(const SegmentTable& table, const Rect& area = {0, 0, 4800, 640})
+    FoundSegments segmentsIn(SegmentTable& table, const Rect& area = {0, 0, 4800, 640})
     {
         FoundSegments found;
-        if (const SegmentGrid* grid = table.gridOf(map())) {
+        if (SegmentGrid* grid = table.gridOf(map())) {
             grid->forEachListOn(map()->tilesUnder(area), [&](const SegmentList& segments) {
                 found.insert(found.end(), segments.begin(), segments.end());
             });
@@ -90,7 +90,7 @@ TEST_F(CourseTablesTest, DirectionsNearLevelOrADiagonalSnapOntoIt)
 TEST_F(CourseTablesTest, APolylineIsFiledOnlyUnderTheTilesNearIt)
 {
     start({road().line("water", {{1000, 300}, {1100, 300}, {1100, 300}, {1100, 400}})});
-    const SegmentTable& water = race().getCourseTables().segmentTable(SegmentTableId::Water);
+    SegmentTable& water = race().getCourseTables().segmentTable(SegmentTableId::Water);
     EXPECT_EQ(segmentsIn(water, {1000, 420, 1, 1}).size(), 2U);
     EXPECT_EQ(segmentsIn(water, {1000, 260, 1, 1}).size(), 2U);
     for (const Point away : {Point{1000, 450}, Point{1000, 250}, Point{980, 350}, Point{1125, 350}})
