@@ -237,5 +237,19 @@ TEST_F(RaceFlow, AMissingMapIsNamedAndLeadsBackWithTheSavesUntouched)
     EXPECT_TRUE(std::filesystem::is_empty(session.stage().config().saveDir));
 }
 
+TEST_F(RaceFlow, ADriverSaysAtOnceThatTheCourseCannotBeLoaded)
+{
+    const LogCapture quiet;
+    session.stage().replaceScene(Scene::createWith(BrokenCourse::create()));
+    const double begin = session.now();
+    try {
+        drive::goToCountdown(session);
+        ADD_FAILURE() << "a race began";
+    } catch (const drive::Stuck& stuck) {
+        EXPECT_THAT(stuck.what(), HasSubstr("cannot be loaded"));
+    }
+    EXPECT_LT(session.now() - begin, 1);
+}
+
 } // namespace
 } // namespace kart
