@@ -20,8 +20,9 @@ done
 kill -TERM "$pid"
 wait "$pid" || { echo "FAILED: the game did not play on and end in order" >&2; exit 1; }
 
+# A sanitized build adds its report, which says nothing of sound.
 said=$(<"$saves/.stderr")
-if [[ $(grep -c 'no audio device' <<<"$said") != 1 || $(wc -l <<<"$said") != 1 ]]; then
+if [[ $(grep -ci 'alsa\|audio\|sound' <<<"$said") != 1 || $said != *"no audio device"* ]]; then
     echo "FAILED: without a sound card the game should say so in one line, but gave: $said" >&2
     exit 1
 fi
