@@ -14,7 +14,13 @@ namespace {
 
 class Garage : public support::ScreenFixture {
 protected:
-    bool isSelected(std::string_view code) { return go->findRow(item(code))->isSelected(); }
+    /// And checks that the row's panel shows it.
+    bool isSelected(std::string_view code)
+    {
+        const PartRow& row = *go->findRow(item(code));
+        EXPECT_EQ(row.getChildren().front()->getColor() == colors::green, row.isSelected()) << code;
+        return row.isSelected();
+    }
 };
 
 TEST_F(Garage, ListsWhatIsOwnedAndEntersQuietlyWithTheFittedPartsSelected)

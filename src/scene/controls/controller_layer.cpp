@@ -63,7 +63,6 @@ void ControllerLayer::addMoveButton(Node& pictureParent, ButtonFrames left, Butt
     moveButtonNode_->setTouchRectR({xs(175), 0, xs(220), winSize().height / 2});
     moveButtonNode_->setOnTouchDelegate(this);
     addChild(moveButtonNode_);
-    buttons_.push_back(moveButtonNode_);
 }
 
 void ControllerLayer::addActionButton(ButtonKind kind, Node& pictureParent, ButtonFrames frames,
@@ -80,7 +79,6 @@ void ControllerLayer::addActionButton(ButtonKind kind, Node& pictureParent, Butt
     button->setTouchRect(scaledAboutCenter(picture->getBoundingBox(), 1.5F * controllerScale));
     addChild(button, 0, static_cast<int>(kind));
     actionButtons_[slotOf(kind)] = button;
-    buttons_.push_back(button);
 }
 
 float ControllerLayer::leftEdgeOf(ButtonKind kind) const
@@ -134,35 +132,29 @@ void ControllerLayer::resetVelocity()
 
 void ControllerLayer::update(float dt)
 {
-    for (TouchButton* button : buttons_)
-        button->update(dt);
+    forEachButton([dt](TouchButton& button) { button.update(dt); });
 }
 
 void ControllerLayer::onTouchesBegan(Touches touches)
 {
-    for (TouchButton* button : buttons_)
-        button->onTouchesBegan(touches);
+    forEachButton([touches](TouchButton& button) { button.onTouchesBegan(touches); });
 }
 
 void ControllerLayer::onTouchesMoved(Touches touches)
 {
-    for (TouchButton* button : buttons_)
-        button->onTouchesMoved(touches);
-    for (TouchButton* button : buttons_)
-        button->forceInActiveIfNotContainsPoint(touches, true);
+    forEachButton([touches](TouchButton& button) { button.onTouchesMoved(touches); });
+    forEachButton([touches](TouchButton& button) { button.forceInActiveIfNotContainsPoint(touches, true); });
 }
 
 void ControllerLayer::onTouchesEnded(Touches touches)
 {
-    for (TouchButton* button : buttons_)
-        button->onTouchesEnded(touches);
+    forEachButton([touches](TouchButton& button) { button.onTouchesEnded(touches); });
 }
 
 // The accelerator is held at the goal, where the controls go off. It must not still be held after a retry.
 void ControllerLayer::onTouchesLost()
 {
-    for (TouchButton* button : buttons_)
-        button->forceInActiveIfNotContainsPoint({}, false);
+    forEachButton([](TouchButton& button) { button.forceInActiveIfNotContainsPoint({}, false); });
 }
 
 void ControllerLayer::onTouchActionButton(TouchStatus status, ActionButtonNode* button)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/layer.h"
 #include "scene/controls/action_button_node.h"
 #include "scene/controls/move_button_node.h"
 
@@ -68,6 +69,14 @@ private:
     void addMoveButton(Node& pictureParent, ButtonFrames left, ButtonFrames right);
     void addActionButton(ButtonKind kind, Node& pictureParent, ButtonFrames frames, engine::Point position);
     float leftEdgeOf(ButtonKind kind) const;
+    /// The move button first, then A, B, X and Y.
+    template <class Visitor>
+    void forEachButton(Visitor visit) const
+    {
+        if (moveButtonNode_)
+            visit(*moveButtonNode_);
+        forEachActionButton(visit);
+    }
 
     void onTouchActionButton(TouchStatus status, ActionButtonNode* button) override;
     void onTouchMoveButton(TouchStatus status, MoveButtonNode* button, MoveButtonLeftOrRight side) override;
@@ -75,8 +84,8 @@ private:
 
     // The layer's children.
     MoveButtonNode* moveButtonNode_ = nullptr;
+    /// A, B, X and Y.
     std::array<ActionButtonNode*, 4> actionButtons_{};
-    std::vector<TouchButton*> buttons_;
 
     ControllerTouchDelegate* onTouchDelegate_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/layer.h"
+#include "engine/scene/node.h"
 #include "scene/controls/controller_events.h"
 
 namespace engine {
@@ -13,9 +13,11 @@ namespace kart {
 /// pressed it. Its pictures live in another node, so it keeps their visibility in step by hand.
 ///
 /// It listens to nothing by itself: its `ControllerLayer` passes the touches on.
-class TouchButton : public engine::Layer {
+class TouchButton : public engine::Node {
 public:
-    void setIsTouchEnable(bool enabled) { setTouchEnabled(enabled); }
+    virtual void onTouchesBegan(engine::Touches touches) = 0;
+    virtual void onTouchesMoved(engine::Touches touches) = 0;
+    virtual void onTouchesEnded(engine::Touches touches) = 0;
     /// Releases the widget; with `onlyIfOutside`, only when none of the touches is on it.
     virtual void forceInActiveIfNotContainsPoint(engine::Touches touches, bool onlyIfOutside) = 0;
 

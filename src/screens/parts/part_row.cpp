@@ -23,13 +23,9 @@ PartRow::PartRow(const Item& item, Size size, float panelShare)
         place(*panel_, caption_, {xs(10), panelSize.height / 2}, anchor::left);
 }
 
-bool PartRow::isSelected() const
-{
-    return panel_->getColor() == selectedColor;
-}
-
 void PartRow::setSelected(bool isSelected)
 {
+    isSelected_ = isSelected;
     panel_->setColor(isSelected ? selectedColor : normalColor.rgb());
 }
 

@@ -13,7 +13,7 @@ public:
     PartRow(const Item& item, engine::Size size, float panelShare);
 
     const Item& getItem() const { return item_; }
-    bool isSelected() const;
+    bool isSelected() const { return isSelected_; }
     void setSelected(bool isSelected);
 
 protected:
@@ -25,6 +25,7 @@ private:
     Node* panel_;
     /// Null for a part whose caption no sheet holds.
     Node* caption_;
+    bool isSelected_ = false;
 };
 
 } // namespace kart

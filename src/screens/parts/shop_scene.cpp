@@ -56,6 +56,7 @@ void ShopScene::addContent(Point titleCorner)
 {
     confirmPopup_ = addPopup<Popup>({xs(400), ys(325)});
     messagePopup_ = addPopup<PopupYesButtonOnly>({xs(400), ys(400)});
+    garageNotePopup_ = addPopup<PopupYesButtonOnly>({xs(450), ys(400)});
 
     Sprite* levelBoard =
         placeFrame(*this, "bg_shop_parameter.png", titleCorner - xys(330, 0), anchor::bottomLeft);
@@ -123,7 +124,6 @@ void ShopScene::itemTouched(PartRow& row)
         other->setSelected(other == &row);
 
     const Item& item = row.getItem();
-    messageLeadsToGarage_ = false;
     if (!PlayerStatus::getInstance()->owns(item))
         showDescription(*messagePopup_, item);
     shopItemView_->updateView(item);
@@ -153,7 +153,7 @@ void ShopScene::onPopupMenuClickMenu(Popup* popup, PopupMenuTag tag)
         return;
     if (popup == confirmPopup_)
         purchaseItem(*pendingCell_);
-    else if (messageLeadsToGarage_)
+    else if (popup == garageNotePopup_)
         fadeTo(GarageScene::scene());
 }
 
@@ -165,10 +165,8 @@ void ShopScene::purchaseItem(ShopRow& row)
     coinLabel_->update(progress::getCoins());
     row.showOwned();
 
-    if (progress::takeFirstBuy()) {
-        showText(*messagePopup_, firstPurchaseText, {xs(450), ys(400)});
-        messageLeadsToGarage_ = true;
-    }
+    if (progress::takeFirstBuy())
+        showText(*garageNotePopup_, firstPurchaseText, garageNotePopup_->getPopupSize());
 }
 
 } // namespace kart

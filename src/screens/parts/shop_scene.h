@@ -35,10 +35,10 @@ private:
     Popup* confirmPopup_ = nullptr;
     /// Lies over the confirmation.
     Popup* messagePopup_ = nullptr;
+    /// The note of the first purchase, whose yes leads to the garage.
+    Popup* garageNotePopup_ = nullptr;
     /// The row that the confirmation asks about.
     ShopRow* pendingCell_ = nullptr;
-    /// Whether the latest message is the note of the first purchase.
-    bool messageLeadsToGarage_ = false;
 };
 
 } // namespace kart

@@ -79,7 +79,7 @@ void CourseSelectionScene::addOverlays()
 void CourseSelectionScene::onExit()
 {
     Layer::onExit();
-    raceScene_ = nullptr;
+    raceScene_.reset();
 }
 
 void CourseSelectionScene::onBackKey()
@@ -141,9 +141,8 @@ void CourseSelectionScene::stepStart(float dt)
 Scene* CourseSelectionScene::createRaceScene() const
 {
     GameScene* race = createCourse(selectedCourse_->number);
-    // Without a race to go to, the player would be left waiting with every button switched off.
     if (!race)
-        return scene();
+        return nullptr;
 
     progress::markEntered(selectedCourse_->stageKey);
     race->setExitSceneMaker(scene);
@@ -152,7 +151,8 @@ Scene* CourseSelectionScene::createRaceScene() const
 
 void CourseSelectionScene::startGameScene()
 {
-    fadeTo(raceScene_);
+    // Without a race to go to, the player would be left waiting with every button switched off.
+    fadeTo(*raceScene_ ? raceScene_->get() : scene());
     unschedule(startStep);
 }
 

@@ -4,6 +4,8 @@
 #include "screens/selection/board_layer.h"
 #include "toolkit/widgets/enable_controller_menu.h"
 
+#include <optional>
+
 namespace kart {
 
 /// The hub between races: the map of the courses, the player's level and coins, and the way to the shop and
@@ -30,6 +32,7 @@ private:
 
     void beginStart();
     void stepStart(float dt);
+    /// Null when the course cannot be built.
     engine::Scene* createRaceScene() const;
     void startGameScene();
 
@@ -37,7 +40,8 @@ private:
     Node* dimmerLayer_ = nullptr;
     Node* loadingSprite_ = nullptr;
     const CourseInfo* selectedCourse_ = nullptr;
-    engine::Ref<engine::Scene> raceScene_;
+    /// Unset until the start has tried to build it; null when the course cannot be built.
+    std::optional<engine::Ref<engine::Scene>> raceScene_;
     engine::Timer startTimer_{[this](float) { startGameScene(); }, {.interval = 1}};
 };
 
