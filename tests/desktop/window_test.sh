@@ -58,11 +58,11 @@ xdotool keyup Right
 "$close_window" "$window"
 wait "$pid" || fail "closing the window did not end the game in order"
 [ -f "$saves/accmulate.xml" ] || fail "the race was not left in the ordinary way"
-grep -A1 '<key>total</key>' "$saves/user_defaults.xml" | grep -q '<integer>[1-9]' ||
-    fail "the coins of the race did not reach the bank"
+saved_number() { grep -A1 "<key>$1</key>" "$saves/user_defaults.xml" | grep -o '[0-9]\+' || echo 0; }
+(($(saved_number total) > 0)) || fail "the coins of the race did not reach the bank"
 
 "$game" --save-dir "$saves" --size 568x320 &
 pid=$!
-xdotool search --sync --name '^Kartwheel$' >/dev/null
+repeat_until "the second start" '[ "$(saved_number bootCount)" = 2 ]' true
 kill -TERM "$pid"
 wait "$pid" || fail "SIGTERM did not end the game in order"
