@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/java/native_code.h"
 #include "app/sound.h"
+#include "engine/core/notification_center.h"
 #include "engine/core/random.h"
 #include "engine/files/files.h"
 #include "engine/render/texture_cache.h"
@@ -125,6 +126,11 @@ void GameApplication::enterForeground()
     Sound::getInstance()->resumeSounds();
     Sound::getInstance()->resumeAllEffects();
     isPauseSoundsOnBackground = true;
+}
+
+void GameApplication::end()
+{
+    NotificationCenter::get().post(eventComeToEnd);
 }
 
 } // namespace kart

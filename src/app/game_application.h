@@ -23,6 +23,8 @@ public:
     bool start() override;
     void enterBackground() override;
     void enterForeground() override;
+    /// Posts `eventComeToEnd`.
+    void end() override;
 
 private:
     SceneMaker makeFirstScene_;

@@ -1,5 +1,7 @@
 #include "desktop/folders.h"
 
+#include "engine/files/file_io.h"
+
 #include <SDL.h>
 
 #include <filesystem>
@@ -16,6 +18,30 @@ std::string takeSdlPath(char* path)
     return copy;
 }
 
+/// The game lays its screens out for a phone held in landscape, and a window that is not wider than
+/// it is tall would give it a portrait design to lay them into.
+CommandLine::Reader readWindowSize(engine::Size& size)
+{
+    return [&size](std::string_view value) {
+        engine::Size asked;
+        if (!readSize(asked)(value) || asked.width <= asked.height)
+            return false;
+        size = asked;
+        return true;
+    };
+}
+
+/// Writes and removes a file in the folder, the way that every save is written.
+engine::Result<void> tryWriting(const std::string& folder)
+{
+    const std::string probe = engine::joinPath(folder, ".write-probe");
+    if (const auto written = engine::writeFile(probe, ""); !written)
+        return engine::Failure{folder, "no file can be written there (" + written.failure().reason + ")"};
+    std::error_code error;
+    fs::remove(probe, error);
+    return {};
+}
+
 } // namespace
 
 void addStageOptions(CommandLine& commandLine, engine::StageConfig& config, const std::string& defaultSaves)
@@ -25,7 +51,8 @@ void addStageOptions(CommandLine& commandLine, engine::StageConfig& config, cons
                     readText(config.assetDir));
     commandLine.add("--save-dir", "DIR", "where progress is kept (default: " + defaultSaves + ")",
                     readText(config.saveDir));
-    commandLine.add("--size", "WxH", "the window, in pixels (default: 1136x640)", readSize(config.frameSize));
+    commandLine.add("--size", "WxH", "the window, in pixels, wider than tall (default: 1136x640)",
+                    readWindowSize(config.frameSize));
 }
 
 std::string userSaveDir()
@@ -42,6 +69,8 @@ engine::Result<void> prepareFolders(engine::StageConfig& config)
         return engine::Failure{"the user's data directory", "it cannot be found; give --save-dir"};
     if (fs::create_directories(config.saveDir, error); error)
         return engine::Failure{config.saveDir, error.message()};
+    if (auto written = tryWriting(config.saveDir); !written)
+        return written;
 
     config.assetDir = fs::absolute(config.assetDir, error);
     config.saveDir = fs::absolute(config.saveDir, error);

@@ -12,7 +12,8 @@ void addStageOptions(CommandLine& commandLine, engine::StageConfig& config, cons
 /// The game's folder in the user's data directory.
 std::string userSaveDir();
 
-/// Checks that the assets are there, makes the save folder, and turns both paths into full ones.
+/// Checks that the assets are there, makes the save folder and writes a file into it, and turns both
+/// paths into full ones.
 engine::Result<void> prepareFolders(engine::StageConfig& config);
 
 } // namespace desktop

@@ -58,6 +58,7 @@ bool Host::run()
         stage_.draw(renderer_);
         window_.present();
     }
+    application_.end();
     return true;
 }
 

@@ -18,7 +18,8 @@ class Host {
 public:
     Host(engine::GlWindow& window, engine::StageConfig config, engine::Application& application);
 
-    /// Plays until the window is closed or the process is told to end. False when the game did not start.
+    /// Plays until the window is closed or the process is told to end, and then tells the game that it
+    /// ends. False when the game did not start.
     bool run();
 
 private:

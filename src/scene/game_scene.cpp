@@ -3,6 +3,7 @@
 #include "app/java/native_code.h"
 #include "app/sound.h"
 #include "engine/core/log.h"
+#include "engine/core/notification_center.h"
 #include "engine/render/animation_cache.h"
 #include "engine/render/shader_cache.h"
 #include "engine/render/sprite_batch.h"
@@ -46,6 +47,8 @@ void GameScene::onEnter()
         return;
     }
     hasCourse_ = true;
+    // Ending the process is quitting: the coins are banked here, and the stage then takes the race off.
+    NotificationCenter::get().addObserver(this, eventComeToEnd, [this] { saveCoin(); });
     addOverlays();
     setupCarsAndParams();
 
@@ -141,6 +144,7 @@ void GameScene::onEnterTransitionDidFinish()
 
 void GameScene::onExit()
 {
+    NotificationCenter::get().removeObservers(this);
     Stage::get().setTimeScale(1);
     PeloExt::NativeCodeAD::nonDisplayAst();
     Sound::getInstance()->stopAllEffects();

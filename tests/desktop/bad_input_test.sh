@@ -24,6 +24,16 @@ refuses "needs a value" --size
 refuses "0x0" --size 0x0
 refuses "/nowhere" --assets /nowhere
 refuses "/dev/null/saves" --save-dir /dev/null/saves
+# A folder that is there but takes no file, which even root cannot write into.
+refuses "/proc: no file can be written there" --save-dir /proc
+if ((EUID != 0)); then
+    mkdir "$saves/read-only"
+    chmod a-w "$saves/read-only"
+    refuses "read-only: no file can be written there" --save-dir "$saves/read-only"
+fi
+# The game is laid out for a phone held in landscape.
+refuses "640x1136" --size 640x1136
+refuses "640x640" --size 640x640
 refuses "display"
 
 # Without a driver for GL. The GL library may say more on its own lines, but ours must be there, once.
@@ -33,4 +43,9 @@ if [[ $(grep -c '^kartwheel:' <<<"$said") != 1 || $said != *"kartwheel: OpenGL E
     status=1
 fi
 "$game" --help | grep -e --save-dir >/dev/null || status=1
+# The script that builds and starts the game tells its usage without building.
+if ! diff <("$(dirname "$0")/../../play" --help) <("$game" --help) >&2; then
+    echo "FAILED: ./play --help should print the game's usage" >&2
+    status=1
+fi
 exit $status

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real program in a real window, by mouse and keys, and watches its save folder.
-# usage: xvfb-run window_test.sh PATH-TO-KARTWHEEL
+# usage: xvfb-run window_test.sh PATH-TO-KARTWHEEL PATH-TO-CLOSE-WINDOW
 set -euo pipefail
 game=$1
+close_window=$2
 saves=$(mktemp -d)
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 unset WAYLAND_DISPLAY
@@ -45,6 +46,23 @@ xdotool windowfocus "$window"
 repeat_until "clicks to start a race" 'has_saved course1_1_enter' click_next_button
 repeat_until "Escape to close the help" 'has_saved isFirstPlay' xdotool key Escape
 
+# Clicks in the middle cut the preview short and choose the first controls, and miss them in the race.
+# Later the keys drive on.
+for clicked in $(seq 50); do
+    ((clicked == 20)) && xdotool keydown Right
+    click 284 160
+    sleep 0.5
+done
+xdotool keyup Right
+# As a window manager does when the window's close button is clicked.
+"$close_window" "$window"
+wait "$pid" || fail "closing the window did not end the game in order"
+[ -f "$saves/accmulate.xml" ] || fail "the race was not left in the ordinary way"
+saved_number() { grep -A1 "<key>$1</key>" "$saves/user_defaults.xml" | grep -o '[0-9]\+' || echo 0; }
+(($(saved_number total) > 0)) || fail "the coins of the race did not reach the bank"
+
+"$game" --save-dir "$saves" --size 568x320 &
+pid=$!
+repeat_until "the second start" '[ "$(saved_number bootCount)" = 2 ]' true
 kill -TERM "$pid"
 wait "$pid" || fail "SIGTERM did not end the game in order"
-[ -f "$saves/accmulate.xml" ] || fail "the race was not left in the ordinary way"

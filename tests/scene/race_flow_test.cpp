@@ -10,6 +10,7 @@
 #include "save/player_status.h"
 #include "save/saved_progress.h"
 #include "support/audio_recorder.h"
+#include "support/temp_dir.h"
 #include "toolkit/widgets/score_label.h"
 
 #include <gmock/gmock.h>
@@ -188,6 +189,44 @@ INSTANTIATE_TEST_SUITE_P(EveryMoment, PausedAt,
                                          Moment::WaitingForRetry),
                          nameOf);
 
+enum class Ending { InTheRace, OnTheResult };
+
+struct EndingWith : testing::TestWithParam<Ending> {};
+
+// As when the window is closed: the host tells the game that it ends, then ends the stage.
+TEST_P(EndingWith, TheProcessEndingBanksTheCoinsAndWritesTheUsage)
+{
+    const support::TempDir saves;
+    const StageConfig config{KARTWHEEL_ASSETS_DIR, saves.path()};
+    int coins = 0;
+    {
+        drive::Session session({.stage = config}, drive::straightToRace(1));
+        GameScene& race = drive::goToCountdown(session);
+        drive::RaceDriver driver(session, race);
+        if (GetParam() == Ending::InTheRace) {
+            while (driver.getElapsed() < 10)
+                driver.step();
+        } else {
+            driver.driveToGoal();
+            session.runUntil("the result", [&] {
+                const auto* result = session.find<ResultLayer>();
+                return result && result->isShowFinished();
+            });
+        }
+        coins = race.getScoreLayer()->currentCoin();
+        ASSERT_GT(coins, 0);
+        session.application().end();
+    }
+    const Stage stage(config);
+    EXPECT_EQ(progress::getCoins(), coins);
+    EXPECT_TRUE(std::filesystem::exists(saves.pathOf("accmulate.xml")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, EndingWith, testing::Values(Ending::InTheRace, Ending::OnTheResult),
+                         [](const testing::TestParamInfo<Ending>& ending) {
+                             return ending.param == Ending::InTheRace ? "InTheRace" : "OnTheResult";
+                         });
+
 TEST_F(RaceFlow, TenRetriesLeaveAsManyObjectsAsOne)
 {
     drive::goToCountdown(session);
@@ -238,6 +277,20 @@ TEST_F(RaceFlow, AMissingMapIsNamedAndLeadsBackWithTheSavesUntouched)
     session.runFor(5);
     EXPECT_EQ(session.stage().getRunningScene(), selection);
     EXPECT_TRUE(std::filesystem::is_empty(session.stage().config().saveDir));
+}
+
+TEST_F(RaceFlow, ADriverSaysAtOnceThatTheCourseCannotBeLoaded)
+{
+    const LogCapture quiet;
+    session.stage().replaceScene(Scene::createWith(BrokenCourse::create()));
+    const double begin = session.now();
+    try {
+        drive::goToCountdown(session);
+        ADD_FAILURE() << "a race began";
+    } catch (const drive::Stuck& stuck) {
+        EXPECT_THAT(stuck.what(), HasSubstr("cannot be loaded"));
+    }
+    EXPECT_LT(session.now() - begin, 1);
 }
 
 } // namespace

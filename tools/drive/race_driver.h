@@ -34,7 +34,7 @@ struct RaceRecord {
 };
 
 /// Waits for a race, taps its help and its preview away, and picks a control scheme. Returns at the
-/// beginning of the countdown.
+/// beginning of the countdown. Throws `Stuck` at once when the race could not build its course.
 kart::GameScene& goToCountdown(Session& session, kart::ControllerType scheme = kart::ControllerType::Stick);
 
 /// Who drives, and how roughly the race goes.

@@ -5,6 +5,7 @@
 #include "engine/files/files.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -46,10 +47,33 @@ Mix_Chunk* readEffect(const char* path)
     return effect;
 }
 
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...)
+{
+}
+
+/// Without a sound card, ALSA writes lines of its own to stderr for every device that it tries, where our
+/// log already says in one line why there is no sound. SDL loads the same library later, handler and all.
+void silenceAlsa()
+{
+    using ErrorHandler = decltype(&ignoreAlsaError);
+    // Kept open, or the setting would go with the library.
+    void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    void* const setHandler = library ? dlsym(library, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler)
+        reinterpret_cast<int (*)(ErrorHandler)>(setHandler)(ignoreAlsaError);
+}
+
+bool openAudioSubsystem()
+{
+    [[maybe_unused]] static const bool isAlsaSilent = (silenceAlsa(), true);
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 } // namespace
 
 MixerAudio::MixerAudio()
-    : hasSubsystem_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0),
+    : hasSubsystem_(openAudioSubsystem()),
       isOpen_(hasSubsystem_ && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) == 0)
 {
     if (isOpen_) {

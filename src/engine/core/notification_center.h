@@ -9,6 +9,9 @@ namespace engine {
 
 /// Posted when the graphics context is new, once the engine's own textures and programs are back.
 constexpr std::string_view eventComeToForeground = "event_come_to_foreground";
+/// Posted when the process is about to end while the game runs, so that what is under way can be left
+/// as the player would leave it.
+constexpr std::string_view eventComeToEnd = "event_come_to_end";
 
 /// Named events, for observers that the poster does not know.
 class NotificationCenter {

@@ -11,6 +11,8 @@ public:
     virtual bool start() = 0;
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
+    /// Called when the process is about to end, as when the window is closed, while the stage still runs.
+    virtual void end() = 0;
 };
 
 } // namespace engine
