@@ -34,7 +34,10 @@ CommandLine::Reader readWindowSize(engine::Size& size)
 /// Writes and removes a file in the folder, the way that every save is written.
 engine::Result<void> tryWriting(const std::string& folder)
 {
-    const std::string probe = engine::joinPath(folder, ".write-probe");
+    constexpr std::string_view probeName = ".write-probe";
+    // A start that was killed during its own probe may have left the probe's temporary file.
+    engine::removeStaleTemporaries(folder, {probeName});
+    const std::string probe = engine::joinPath(folder, probeName);
     if (const auto written = engine::writeFile(probe, ""); !written)
         return engine::Failure{folder, "no file can be written there (" + written.failure().reason + ")"};
     std::error_code error;

@@ -34,7 +34,13 @@ fi
 # The game is laid out for a phone held in landscape.
 refuses "640x1136" --size 640x1136
 refuses "640x640" --size 640x640
+# The probe of a start that was killed while it tried the save folder is cleared away by the next.
+touch "$saves/.write-probe.tmp999999999" "$saves/.write-probe.tmp999999999~"
 refuses "display"
+if [ -e "$saves/.write-probe.tmp999999999" ] || [ ! -e "$saves/.write-probe.tmp999999999~" ]; then
+    echo "FAILED: a start should remove the stale probe of the save folder, and only that" >&2
+    status=1
+fi
 
 # Without a driver for GL. The GL library may say more on its own lines, but ours must be there, once.
 said=$(timeout 60 xvfb-run -a env LIBGL_DRIVERS_PATH=/nowhere "$game" --save-dir "$saves" 2>&1 >/dev/null) && status=1
