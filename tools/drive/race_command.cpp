@@ -33,6 +33,8 @@ public:
                        {{"expert", Skill::Expert}, {"keys", Skill::Keys}, {"novice", Skill::Novice}}));
         commandLine.add("--shoves", "on|off", "knock every racer off its line now and then",
                         readChoice(style_.hasShoves, {{"on", true}, {"off", false}}));
+        commandLine.add("--jump-at", "X", "make the player jump once where it passes X along the chain",
+                        readNumber(jumpPlace_, 1, 10'000'000));
         commandLine.add("--shots", "DIR", "draw through real GL, and write a PNG every few seconds",
                         readText(shotDir_));
         commandLine.add("--shot-every", "SECONDS", "(default: 3)", readNumber(secondsBetweenShots_, 1, 600));
@@ -64,7 +66,10 @@ private:
         kart::GameScene& race = goToCountdown(session, scheme_);
         RaceDriver driver(session, race, {style_.skill, style_.hasShoves, options.stage.randomSeed});
         int framesShot = 0;
+        bool hasJumped = false;
         for (int shotTime = 0; !driver.isOver(); driver.step()) {
+            if (!hasJumped && jumpPlace_ > 0 && hasPassed(race, jumpPlace_))
+                hasJumped = race.getPlayer()->jump();
             if (shotDir_.empty())
                 continue;
             if (shotPlace_ > 0 || isShotAtBurst_) {
@@ -95,7 +100,13 @@ private:
             return false;
         if (isShotAtBurst_)
             return player->balloonSprite && player->balloonSprite->getIsBurst();
-        return player->carShadow->getBoundingBox().midX() >= static_cast<float>(shotPlace_);
+        return hasPassed(race, shotPlace_);
+    }
+
+    static bool hasPassed(const kart::GameScene& race, int place)
+    {
+        const kart::CarNode* player = race.getPlayer();
+        return player && player->carShadow->getBoundingBox().midX() >= static_cast<float>(place);
     }
 
     static void reportStragglers(const kart::GameScene& race)
@@ -131,6 +142,8 @@ private:
     int shotPlace_ = 0;
     bool isShotAtBurst_ = false;
     int framesToShoot_ = 1;
+    /// Along the chain; 0 for none.
+    int jumpPlace_ = 0;
 };
 
 } // namespace

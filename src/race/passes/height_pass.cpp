@@ -133,9 +133,11 @@ void HeightPass::updateBlockHeight(const CarOnMap& visit, unsigned height)
     if (before <= height || world_.isFallFromBlockByUpdateHeight(visit, static_cast<int>(height)))
         car->onTheBlock(height, nullptr);
     const unsigned after = car->blockHeight;
-    if (after < before && !car->isAir) {
+    if (after < before) {
         // The drop is counted from where the kart stood, so that it ends on the lower level. Counted from
         // there, it would go as far below that level, and the next frame would lift the kart back onto it.
+        // A kart in the air drops too: its ground body goes down to the lower level, and the kart comes
+        // down onto it instead of landing on the level it has left.
         car->blockHeight = before;
         car->fallFromBlock(before - after, nullptr);
     }

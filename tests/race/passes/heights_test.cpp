@@ -67,6 +67,25 @@ TEST_F(HeightsTest, AKartDrivingDownToALowerLevelDropsOntoItAndNeverRisesOnTheWa
     EXPECT_NEAR(placeOf(player()).y, level - 2 * TestMap::tileSize, 0.01);
 }
 
+TEST_F(HeightsTest, AKartJumpingAcrossADropToALowerLevelComesDownOntoItAndNeverRisesOnTheWay)
+{
+    start({road().tiles("height", {0, 0, 1000, 640}, 4).tiles("height", {1000, 0, 3800, 640}, 2)});
+    ASSERT_TRUE(driveTo(900));
+    ASSERT_EQ(player()->blockHeight, 4U);
+    const float level = placeOf(player()).y;
+    ASSERT_TRUE(player()->jump());
+
+    float ground = level;
+    ASSERT_TRUE(runUntil([&] {
+        EXPECT_LE(placeOf(player()).y, ground);
+        ground = placeOf(player()).y;
+        return !player()->isAir;
+    }));
+    EXPECT_GT(placeOf(player()).x, 1100);
+    EXPECT_EQ(player()->blockHeight, 2U);
+    EXPECT_NEAR(placeOf(player()).y, level - 2 * TestMap::tileSize, 0.01);
+}
+
 TEST_F(HeightsTest, InANoFallZoneAKartLeavesABlockWithoutDropping)
 {
     start({roadWithBlock(1).surface("no_fall", 2900, 3400)});
