@@ -50,6 +50,8 @@ public:
     /// Where quitting leads: course selection. Without it the race cannot be left.
     void setExitSceneMaker(SceneMaker maker) { makeExitScene_ = std::move(maker); }
 
+    /// False when the course could not be built: the race only says so, and leaves.
+    bool hasCourse() const { return hasCourse_; }
     bool isPreviewFinished() const { return camera_.getMode() != RaceCamera::Mode::Preview; }
     /// From the end of the countdown until the next one begins.
     bool isTimerRunning() const { return camera_.getMode() == RaceCamera::Mode::Race; }
