@@ -79,16 +79,17 @@ std::vector<std::string> listAssets(const std::string& folder)
     return files;
 }
 
-/// As many of each kind of file as its share of `count`, at least one, spread evenly through the kind.
+/// As many of each kind of file as its share of `count`, at least one, spread evenly through the kind. A
+/// kind is a folder and an extension: the sheets are no particle definitions.
 std::vector<std::string> sampleOf(const std::vector<std::string>& files, std::size_t count)
 {
     std::map<std::string, std::vector<std::string>> byKind;
     for (const std::string& file : files)
-        byKind[fs::path(file).extension().string()].push_back(file);
+        byKind[fs::path(file).parent_path().string() + fs::path(file).extension().string()].push_back(file);
     std::vector<std::string> sample;
     for (const auto& [kind, ofKind] : byKind) {
-        const std::size_t wanted =
-            std::clamp<std::size_t>((count * ofKind.size() + files.size() / 2) / files.size(), 1, ofKind.size());
+        const std::size_t wanted = std::clamp<std::size_t>(
+            (count * ofKind.size() + files.size() / 2) / files.size(), 1, ofKind.size());
         for (std::size_t pick = 0; pick < wanted; ++pick)
             sample.push_back(ofKind[pick * ofKind.size() / wanted]);
     }
@@ -117,7 +118,8 @@ public:
             return course;
         const std::string name = fs::path(file).filename().string();
         for (const auto& [course, text] : texts_) {
-            if (text.find("\"" + name + "\"") != std::string::npos || text.find("/" + name + "\"") != std::string::npos)
+            if (text.find("\"" + name + "\"") != std::string::npos ||
+                text.find("/" + name + "\"") != std::string::npos)
                 return course;
         }
         return static_cast<int>(index % 9) + 1;
@@ -216,13 +218,6 @@ struct Job {
     int course;
 };
 
-struct Running {
-    Job job;
-    pid_t pid;
-    Clock::time_point start;
-    std::string folder;
-};
-
 struct Tally {
     int passed = 0, crashes = 0, hangs = 0, stuck = 0, repeated = 0, other = 0;
 };
@@ -240,52 +235,96 @@ std::string lastLine(const std::string& path)
 }
 
 /// Plays every job in a process of its own, so that a crash or a hang ends only its run.
-Tally runAll(const std::vector<Job>& jobs, const SessionOptions& options, int parallel, int gigabytes,
-             const std::string& scratch)
-{
-    Tally tally;
-    std::vector<Running> running;
-    std::size_t next = 0;
-    const std::string self = fs::read_symlink("/proc/self/exe");
+class Runner {
+public:
+    Runner(const SessionOptions& options, int parallel, int gigabytes, std::string scratch)
+        : options_(options), parallel_(parallel), gigabytes_(gigabytes), scratch_(std::move(scratch)),
+          self_(fs::read_symlink("/proc/self/exe"))
+    {
+    }
 
-    const auto launch = [&](const Job& job, std::size_t number) {
-        const std::string folder = fmt::format("{}/{}", scratch, number);
-        fs::create_directories(folder);
-        const std::vector<std::string> arguments{self,
-                                                 "damage",
-                                                 "--file",
-                                                 job.file,
-                                                 "--ways",
-                                                 std::string(nameOf(job.way)),
-                                                 "--course",
-                                                 std::to_string(job.course),
-                                                 "--copy",
-                                                 folder + "/assets",
-                                                 "--assets",
-                                                 options.stage.assetDir,
-                                                 "--seed",
-                                                 std::to_string(options.stage.randomSeed)};
-        const pid_t pid = fork();
-        if (pid == 0) {
-            // What a run may allocate before it counts as unbounded: it fails, and is counted as a crash.
-            const rlimit memory{rlim_t{static_cast<unsigned>(gigabytes)} << 30U,
-                                rlim_t{static_cast<unsigned>(gigabytes)} << 30U};
-            if (gigabytes > 0)
-                setrlimit(RLIMIT_AS, &memory);
-            const std::string out = folder + "/out";
-            freopen(out.c_str(), "w", stdout);
-            freopen((folder + "/err").c_str(), "w", stderr);
-            std::vector<char*> argv;
-            for (const std::string& argument : arguments)
-                argv.push_back(const_cast<char*>(argument.c_str()));
-            argv.push_back(nullptr);
-            execv(self.c_str(), argv.data());
-            _exit(127);
+    Tally runAll(const std::vector<Job>& jobs)
+    {
+        std::size_t next = 0;
+        while (next < jobs.size() || !running_.empty()) {
+            for (; next < jobs.size() && std::ssize(running_) < parallel_; ++next)
+                launch(jobs[next], next);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::erase_if(running_, [this](const Running& run) { return hasEnded(run); });
         }
-        running.push_back({job, pid, Clock::now(), folder});
+        return tally_;
+    }
+
+private:
+    struct Running {
+        Job job;
+        pid_t pid;
+        Clock::time_point start;
+        std::string folder;
     };
 
-    const auto report = [&](const Running& run, const std::string& outcome) {
+    void launch(const Job& job, std::size_t number)
+    {
+        const std::string folder = fmt::format("{}/{}", scratch_, number);
+        fs::create_directories(folder);
+        const std::vector<std::string> arguments{self_,      "damage",
+                                                 "--file",   job.file,
+                                                 "--ways",   std::string(nameOf(job.way)),
+                                                 "--course", std::to_string(job.course),
+                                                 "--copy",   folder + "/assets",
+                                                 "--assets", options_.stage.assetDir,
+                                                 "--seed",   std::to_string(options_.stage.randomSeed)};
+        const pid_t pid = fork();
+        if (pid == 0)
+            becomeRun(arguments, folder);
+        running_.push_back({job, pid, Clock::now(), folder});
+    }
+
+    [[noreturn]] void becomeRun(const std::vector<std::string>& arguments, const std::string& folder) const
+    {
+        // What a run may allocate before it counts as unbounded: it fails, and is counted as a crash.
+        const rlim_t most = rlim_t{static_cast<unsigned>(gigabytes_)} << 30U;
+        const rlimit memory{most, most};
+        if (gigabytes_ > 0)
+            setrlimit(RLIMIT_AS, &memory);
+        if (!std::freopen((folder + "/out").c_str(), "w", stdout) ||
+            !std::freopen((folder + "/err").c_str(), "w", stderr))
+            _exit(127);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(self_.c_str(), argv.data());
+        _exit(127);
+    }
+
+    bool hasEnded(const Running& run)
+    {
+        int status = 0;
+        const pid_t ended = waitpid(run.pid, &status, WNOHANG);
+        if (ended == 0 && Clock::now() - run.start <= longestRun)
+            return false;
+        if (ended == 0) {
+            kill(run.pid, SIGKILL);
+            waitpid(run.pid, &status, 0);
+            report(run, "hang", tally_.hangs);
+        } else if (WIFSIGNALED(status)) {
+            report(run, fmt::format("crash: {}", strsignal(WTERMSIG(status))), tally_.crashes);
+        } else if (WEXITSTATUS(status) == 0) {
+            report(run, "passed", tally_.passed);
+        } else if (WEXITSTATUS(status) == exitStuck) {
+            report(run, "stuck", tally_.stuck);
+        } else if (WEXITSTATUS(status) == exitRepeated) {
+            report(run, "reported twice", tally_.repeated);
+        } else {
+            report(run, fmt::format("exit {}", WEXITSTATUS(status)), tally_.other);
+        }
+        return true;
+    }
+
+    void report(const Running& run, const std::string& outcome, int& count)
+    {
+        ++count;
         const double seconds = std::chrono::duration<double>(Clock::now() - run.start).count();
         fmt::print(R"({{"file": "{}", "way": "{}", "course": {}, "outcome": "{}", "seconds": {:.1f}}})"
                    "\n",
@@ -295,46 +334,16 @@ Tally runAll(const std::vector<Job>& jobs, const SessionOptions& options, int pa
         std::fflush(stdout);
         std::error_code ignored;
         fs::remove_all(run.folder, ignored);
-    };
-
-    while (next < jobs.size() || !running.empty()) {
-        while (next < jobs.size() && std::ssize(running) < parallel) {
-            launch(jobs[next], next);
-            ++next;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        for (auto run = running.begin(); run != running.end();) {
-            int status = 0;
-            const pid_t ended = waitpid(run->pid, &status, WNOHANG);
-            if (ended == 0 && Clock::now() - run->start > longestRun) {
-                kill(run->pid, SIGKILL);
-                waitpid(run->pid, &status, 0);
-                ++tally.hangs;
-                report(*run, "hang");
-            } else if (ended == 0) {
-                ++run;
-                continue;
-            } else if (WIFSIGNALED(status)) {
-                ++tally.crashes;
-                report(*run, fmt::format("crash: {}", strsignal(WTERMSIG(status))));
-            } else if (WEXITSTATUS(status) == 0) {
-                ++tally.passed;
-                report(*run, "passed");
-            } else if (WEXITSTATUS(status) == exitStuck) {
-                ++tally.stuck;
-                report(*run, "stuck");
-            } else if (WEXITSTATUS(status) == exitRepeated) {
-                ++tally.repeated;
-                report(*run, "reported twice");
-            } else {
-                ++tally.other;
-                report(*run, fmt::format("exit {}", WEXITSTATUS(status)));
-            }
-            run = running.erase(run);
-        }
     }
-    return tally;
-}
+
+    const SessionOptions& options_;
+    int parallel_;
+    int gigabytes_;
+    std::string scratch_;
+    std::string self_;
+    std::vector<Running> running_;
+    Tally tally_;
+};
 
 class DamageCommand : public Command {
 public:
@@ -346,11 +355,15 @@ public:
         commandLine.add("--sample", "N", "about this many files, of every kind; else all",
                         readNumber(sample_, 1, 100'000));
         commandLine.add("--jobs", "N", "runs at a time (default: 4)", readNumber(jobs_, 1, 64));
-        commandLine.add("--memory", "GB", "that a run may take; 0 for no bound, as the sanitizers need (default: 4)",
+        commandLine.add("--memory", "GB",
+                        "that a run may take; 0 for no bound, as the sanitizers need (default: 4)",
                         readNumber(gigabytes_, 0, 1024));
-        commandLine.add("--file", "NAME", "damage only this file, the first of the ways, in this process", readText(file_));
-        commandLine.add("--course", "N", "with --file: the course to race (default: 1)", readNumber(course_, 1, 9));
-        commandLine.add("--copy", "DIR", "with --file: where the damaged copy of the assets goes", readText(copy_));
+        commandLine.add("--file", "NAME", "damage only this file, the first of the ways, in this process",
+                        readText(file_));
+        commandLine.add("--course", "N", "with --file: the course to race (default: 1)",
+                        readNumber(course_, 1, 9));
+        commandLine.add("--copy", "DIR", "with --file: where the damaged copy of the assets goes",
+                        readText(copy_));
         commandLine.add("--shots", "DIR", "with --file: write a picture of every screen", readText(shots_));
     }
 
@@ -365,7 +378,8 @@ public:
 
         const auto start = Clock::now();
         const std::vector<std::string> all = listAssets(options.stage.assetDir);
-        const std::vector<std::string> files = sample_ > 0 ? sampleOf(all, static_cast<std::size_t>(sample_)) : all;
+        const std::vector<std::string> files =
+            sample_ > 0 ? sampleOf(all, static_cast<std::size_t>(sample_)) : all;
         const CourseMaps maps(options.stage.assetDir, all);
         std::vector<Job> jobs;
         for (std::size_t index = 0; index < files.size(); ++index) {
@@ -377,7 +391,7 @@ public:
         std::string scratch = (fs::temp_directory_path() / "kartwheel-damage-XXXXXX").string();
         if (!mkdtemp(scratch.data()))
             throw std::runtime_error("no temporary folder can be made");
-        const Tally tally = runAll(jobs, options, jobs_, gigabytes_, scratch);
+        const Tally tally = Runner(options, jobs_, gigabytes_, scratch).runAll(jobs);
         std::error_code ignored;
         fs::remove_all(scratch, ignored);
 

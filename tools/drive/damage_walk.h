@@ -18,8 +18,8 @@ struct WalkRecord {
 
 /// Plays a fresh save through every screen as a player would: the title and its help, a first race with its
 /// help, the shop and the garage with theirs, every course's board, and then a race on `course` to its
-/// result, unless that is the first course again. Each screen is drawn, and with `shotFolder` also written as a picture. Throws `Stuck` when a
-/// screen cannot be reached.
+/// result, unless that is the first course again. Each screen is drawn, and with `shotFolder` also written as
+/// a picture. Throws `Stuck` when a screen cannot be reached.
 WalkRecord walkEverywhere(const SessionOptions& options, int course, const std::string& shotFolder = {});
 
 } // namespace drive

@@ -47,7 +47,8 @@ Result<std::string> Files::findAsset(std::string_view name) const
     tried.erase(std::unique(tried.begin(), tried.end()), tried.end());
     if (tried.size() == 1)
         return Failure{tried.front(), "no such file"};
-    return Failure{tried.front(), fmt::format("no such file, nor {}", fmt::join(tried.begin() + 1, tried.end(), ", "))};
+    return Failure{tried.front(),
+                   fmt::format("no such file, nor {}", fmt::join(tried.begin() + 1, tried.end(), ", "))};
 }
 
 Result<Dictionary> Files::readAssetDictionary(std::string_view name) const

@@ -75,7 +75,8 @@ SpriteFrame* SpriteFrameCache::findOrPlaceholder(std::string_view name)
         return frame;
     log(LogPriority::Error, "sheet", "no sheet that could be loaded has the frame " + std::string(name));
     // A texture of its own, so that the frame is told apart from the others that stand in.
-    Texture* texture = Texture::createPlaceholder(static_cast<int>(placeholderSide), static_cast<int>(placeholderSide));
+    Texture* texture =
+        Texture::createPlaceholder(static_cast<int>(placeholderSide), static_cast<int>(placeholderSide));
     SpriteFrame* frame = SpriteFrame::create(texture, Rect{{}, texture->getSize()});
     add(name, frame);
     return frame;

@@ -78,8 +78,9 @@ Texture* TextureCache::growPlaceholder(std::string_view file, Size size)
         return nullptr;
     const Size now = known->second->getSize();
     if (now.width < size.width || now.height < size.height)
-        known->second = Texture::createPlaceholder(static_cast<int>(std::ceil(std::max(now.width, size.width))),
-                                                   static_cast<int>(std::ceil(std::max(now.height, size.height))));
+        known->second =
+            Texture::createPlaceholder(static_cast<int>(std::ceil(std::max(now.width, size.width))),
+                                       static_cast<int>(std::ceil(std::max(now.height, size.height))));
     return known->second;
 }
 

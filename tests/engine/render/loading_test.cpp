@@ -49,7 +49,8 @@ TEST_F(Loading, ABadPictureIsReportedOnceByItsPathAndShowsAPlaceholder)
 
     // A missing file names where it was looked for first, not the asset folder.
     const std::pair<std::string, std::string> cases[] = {
-        {"missing.png", assets.pathOf("hd/missing.png") + ": no such file, nor " + assets.pathOf("missing.png")},
+        {"missing.png",
+         assets.pathOf("hd/missing.png") + ": no such file, nor " + assets.pathOf("missing.png")},
         {"empty.png", assets.pathOf("hd/empty.png") + ": not a PNG"},
         {"text.png", assets.pathOf("hd/text.png") + ": not a PNG"},
         {"cut.png", assets.pathOf("hd/cut.png") + ": the picture is damaged"},
@@ -143,9 +144,10 @@ TEST_F(Loading, ABadSheetAddsNoFrameAtAllAndIsReportedOnce)
         {"outside.plist", "{{1,2},{3,7}}", "second reaches outside"},
     };
     for (const auto& c : cases) {
-        writeSheet(c.file,
-                   {{"first", Dictionary{{"frame", "{{0,0},{1,1}}"}}}, {"second", Dictionary{{"frame", c.rect}}}},
-                   {{"format", 2}, {"textureFileName", "sheet.png"}});
+        writeSheet(
+            c.file,
+            {{"first", Dictionary{{"frame", "{{0,0},{1,1}}"}}}, {"second", Dictionary{{"frame", c.rect}}}},
+            {{"format", 2}, {"textureFileName", "sheet.png"}});
         const LogCapture log;
         const Result<void> outcome = SpriteFrameCache::get().loadSheet(c.file);
         ASSERT_FALSE(outcome) << c.rect;
@@ -186,7 +188,8 @@ TEST_F(Loading, OnceASheetHasFailedAFrameThatNoSheetHasIsAPlaceholder)
     EXPECT_TRUE(button->isShowingFrame(SpriteFrameCache::get().find("button.png")));
     EXPECT_FALSE(other->isShowingFrame(SpriteFrameCache::get().find("button.png")));
     EXPECT_EQ(Sprite::createFromFrameName("button.png")->getTexture(), button->getTexture());
-    EXPECT_THAT(log.text(), AllOf(HasSubstr("buttons.plist"), HasSubstr("button.png"), HasSubstr("other.png")));
+    EXPECT_THAT(log.text(),
+                AllOf(HasSubstr("buttons.plist"), HasSubstr("button.png"), HasSubstr("other.png")));
 }
 
 } // namespace
