@@ -19,7 +19,6 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <ranges>
 #include <regex>
 #include <thread>
 
@@ -137,7 +136,7 @@ private:
     std::vector<std::pair<int, std::string>> texts_;
 };
 
-std::string quoted(std::string_view text)
+std::string jsonString(std::string_view text)
 {
     std::string json = "\"";
     for (const char character : text) {
@@ -199,14 +198,20 @@ bool runOne(SessionOptions options, const std::string& file, Way way, int course
     std::map<std::string, int> times;
     for (const LogLine& line : lines)
         ++times[line.tag + ": " + line.message];
-    const auto most = std::ranges::max_element(times, {}, &std::pair<const std::string, int>::second);
+    std::vector<std::string> said;
+    std::pair<std::string, int> most;
+    for (const auto& [line, count] : times) {
+        said.push_back(jsonString(line));
+        if (count > most.second)
+            most = {line, count};
+    }
     fmt::print(R"({{"file": "{}", "way": "{}", "course": {}, "course_built": {}, "finished": {}, )"
                R"("screens": {}, "log_lines": {}, "log": [{}]}})"
                "\n",
                file, nameOf(way), course, record.hadCourse, record.finished, record.screens, lines.size(),
-               fmt::join(times | std::views::keys | std::views::transform(quoted), ", "));
-    if (most != times.end() && most->second > 1) {
-        fmt::print(stderr, "said {} times: {}\n", most->second, most->first);
+               fmt::join(said, ", "));
+    if (most.second > 1) {
+        fmt::print(stderr, "said {} times: {}\n", most.second, most.first);
         std::exit(exitRepeated);
     }
     return true;

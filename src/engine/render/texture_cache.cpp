@@ -67,8 +67,8 @@ Texture* TextureCache::load(std::string_view file, PixelFormat format)
 
 bool TextureCache::isPlaceholder(const Texture* texture) const
 {
-    return std::ranges::any_of(placeholderOfPath_,
-                               [texture](const auto& entry) { return entry.second.get() == texture; });
+    return std::any_of(placeholderOfPath_.begin(), placeholderOfPath_.end(),
+                       [texture](const auto& entry) { return entry.second.get() == texture; });
 }
 
 Texture* TextureCache::growPlaceholder(std::string_view file, Size size)
