@@ -89,6 +89,7 @@ private:
         go_.press("btn_start2.png");
         GameScene& scene = go_.waitFor<GameScene>("the race");
         record_.hadCourse = scene.hasCourse();
+        record_.finished = false;
         if (!record_.hadCourse) {
             look<GameScene>(fmt::format("course_{}_refused", course));
             look<CourseSelectionScene>("courses_after_refusal");

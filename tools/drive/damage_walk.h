@@ -13,6 +13,7 @@ struct WalkRecord {
     /// Whether the course of the last race could be built. If not, the game went back to the course
     /// selection.
     bool hadCourse = false;
+    /// Whether the player reached the goal in the last race.
     bool finished = false;
 };
 
