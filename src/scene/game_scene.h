@@ -50,7 +50,10 @@ public:
     /// Where quitting leads: course selection. Without it the race cannot be left.
     void setExitSceneMaker(SceneMaker maker) { makeExitScene_ = std::move(maker); }
 
+    /// False when the course could not be built: the race only says so, and leaves.
+    bool hasCourse() const { return hasCourse_; }
     bool isPreviewFinished() const { return flow_.isPreviewFinished; }
+    /// From the end of the countdown until the next one begins.
     bool isTimerRunning() const { return flow_.isTimerRunning; }
     bool getIsWaitingForRetry() const { return isWaitingForRetry_; }
     bool isPaused() const { return pauseMenuLayer_ && pauseMenuLayer_->isShowing(); }

@@ -1,5 +1,6 @@
 #include "toolkit/common_emitter.h"
 
+#include "engine/core/log.h"
 #include "engine/files/files.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/texture_cache.h"
@@ -54,18 +55,21 @@ const Dictionary* CommonEmitter::getEmitterDictionary(std::string_view path)
     if (const auto cached = definitions_.find(path); cached != definitions_.end())
         return &cached->second;
 
-    Result<Dictionary> definition = Files::get().readAssetDictionary(path);
-    if (!definition)
+    if (unreadable_.contains(path))
         return nullptr;
+    Result<Dictionary> definition = Files::get().readAssetDictionary(path);
+    if (!definition) {
+        logFailure("particles", definition.failure());
+        unreadable_.emplace(path);
+        return nullptr;
+    }
     return &definitions_.emplace(path, std::move(*definition)).first->second;
 }
 
 bool CommonEmitter::initEmitter(ParticleSystem* system, std::string_view path)
 {
-    if (const Dictionary* definition = getEmitterDictionary(path))
-        return system->initWithDictionary(*definition);
-    // The engine's own attempt logs what is wrong with the file.
-    return system->initWithFile(path);
+    const Dictionary* definition = getEmitterDictionary(path);
+    return definition && system->initWithDictionary(*definition);
 }
 
 void CommonEmitter::loadAll()

@@ -3,6 +3,7 @@
 #include "engine/core/value.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,8 @@ private:
     engine::ParticleSystem* createBurst(std::string_view path);
 
     std::map<std::string, engine::Dictionary, std::less<>> definitions_;
+    /// Definitions that cannot be read: each is reported once, and not read again.
+    std::set<std::string, std::less<>> unreadable_;
 };
 
 } // namespace kart

@@ -15,7 +15,7 @@ void fadeTo(Scene* screen)
 
 Size sizeOfFrame(std::string_view frameName)
 {
-    return SpriteFrameCache::get().find(frameName)->getOriginalSize();
+    return SpriteFrameCache::get().findOrPlaceholder(frameName)->getOriginalSize();
 }
 
 NineSliceSprite* createStretched(std::string_view frameName, const Rect& middle, Size size)

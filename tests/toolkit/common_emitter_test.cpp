@@ -5,6 +5,8 @@
 #include "engine/particles/particle_system.h"
 #include "toolkit/widget_fixture.h"
 
+#include <gmock/gmock.h>
+
 using namespace engine;
 using namespace kart;
 
@@ -42,16 +44,20 @@ TEST_F(CommonEmitterTest, ABurstComesFromThePreloadedDefinitionAndRemovesItself)
     EXPECT_EQ(CommonEmitter::getInstance()->createEnemyDeadEmitter()->settings().maxParticles, 99);
 }
 
-TEST_F(CommonEmitterTest, AMissingDefinitionEmitsNothingAndIsTriedAgain)
+TEST_F(CommonEmitterTest, AMissingDefinitionEmitsNothingAndIsReportedOnce)
 {
-    const LogCapture quiet;
+    const LogCapture log;
     const Ref<ParticleSystem> empty = show(emitters.createSupercoinEmitter());
+    show(emitters.createSupercoinEmitter());
     runFor(0.1F);
     EXPECT_EQ(empty->getParticleCount(), 0);
     EXPECT_EQ(emitters.getEmitterDictionary("Particles/Supercoin.plist"), nullptr);
+    ASSERT_EQ(log.lines().size(), 1U) << log.text();
+    EXPECT_THAT(log.text(), testing::HasSubstr("Particles/Supercoin.plist: no such file"));
 
+    // Not read again in this run.
     writeDefinition("Particles/Supercoin.plist", 30);
-    EXPECT_TRUE(emitters.initEmitter(empty, "Particles/Supercoin.plist"));
+    EXPECT_FALSE(emitters.initEmitter(empty, "Particles/Supercoin.plist"));
 }
 
 TEST_F(CommonEmitterTest, TheStarsThatAreMadeInCodeNeverRunOut)

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "toolkit/widget_fixture.h"
 #include "toolkit/widgets/exp_bar.h"
 #include "toolkit/widgets/parameter_bar.h"
@@ -101,6 +102,17 @@ TEST_F(Gauges, NeedTheirFrames)
     EXPECT_EQ(ExpBar::create(), nullptr);
     addPicture("garage_parameter_frame.png", 200, 20);
     EXPECT_EQ(ParameterBar::create(), nullptr);
+}
+
+TEST_F(Gauges, OnceASheetHasFailedTheyStandOnPlaceholders)
+{
+    restart();
+    const engine::LogCapture quiet;
+    assets.write("lost.plist", "not a sheet");
+    EXPECT_FALSE(engine::SpriteFrameCache::get().loadSheet("lost.plist"));
+    const ExpBar* bar = show(ExpBar::create());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getContentSize(), (Size{64, 64}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/render/texture_cache.h"
 #include "toolkit/boxed_values.h"
 #include "toolkit/number_format.h"
 #include "toolkit/p_scale_util.h"
@@ -94,7 +95,7 @@ TEST_F(Numbers, ALabelRedrawsOnlyForANewNumberOrByForce)
     EXPECT_EQ(label->getValue(), INT_MAX);
 }
 
-TEST_F(Numbers, ALabelOwnsItsFormatAndNeedsAPicture)
+TEST_F(Numbers, ALabelOwnsItsFormatAndNeedsGlyphs)
 {
     addPicture("digits.png", 150, 20);
     std::string format = "+%5.1f";
@@ -105,7 +106,7 @@ TEST_F(Numbers, ALabelOwnsItsFormatAndNeedsAPicture)
     EXPECT_EQ(label->getText(), "+ 12.0");
 
     const LogCapture quiet;
-    EXPECT_EQ(ScoreLabel::create("missing.png"), nullptr);
+    EXPECT_TRUE(TextureCache::get().isPlaceholder(ScoreLabel::create("missing.png")->getTexture()));
     EXPECT_EQ(ScoreLabel::createWithFormat("digits.png", "%d", '0', 0), nullptr);
 }
 

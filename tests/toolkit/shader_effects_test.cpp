@@ -53,7 +53,6 @@ TEST_F(ShaderEffects, MissingFilesAreReported)
 {
     const LogCapture log;
     EXPECT_FALSE(ShaderNode::shaderNodeWithVertex("none.vsh", "none.fsh"));
-    EXPECT_FALSE(SpriteBlur::create("none.png"));
     EXPECT_THAT(log.text(), testing::HasSubstr("none.vsh"));
 }
 

@@ -22,5 +22,6 @@ std::unique_ptr<Command> makeRaceCommand();
 std::unique_ptr<Command> makeTourCommand();
 std::unique_ptr<Command> makeCampaignCommand();
 std::unique_ptr<Command> makeMonkeyCommand();
+std::unique_ptr<Command> makeDamageCommand();
 
 } // namespace drive

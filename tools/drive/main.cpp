@@ -20,6 +20,8 @@ constexpr CommandEntry commands[] = {
     {"campaign", "races, buys and fits parts until all nine courses are finished",
      drive::makeCampaignCommand},
     {"monkey", "plays at random, and stops at the first fault", drive::makeMonkeyCommand},
+    {"damage", "damages each baked file in turn, and plays every screen and a race on each damage",
+     drive::makeDamageCommand},
 };
 
 void printUsage()

@@ -15,8 +15,8 @@ GameScene& goToCountdown(Session& session, ControllerType scheme)
     session.runUntil("a race",
                      [&] { return GameScene::getInstance() && !session.stage().isChangingScene(); });
     GameScene& race = *GameScene::getInstance();
-    // A course that cannot be built has no racers, only a notice, and soon leaves.
-    if (race.getRacers().empty())
+    // A course that cannot be built shows only a notice, and soon leaves.
+    if (!race.hasCourse())
         throw Stuck("the course cannot be loaded");
     session.runUntil("the end of the preview", [&] {
         session.tap(winSize().center());

@@ -27,11 +27,12 @@ Sound* findOrLoad(Library& library, const std::string& file, Sound* (*load)(cons
 {
     const auto [entry, isNew] = library.try_emplace(file, nullptr, free);
     if (isNew) {
-        const std::string path = Files::get().assetPath(file);
-        const bool exists = fileExists(path);
-        entry->second.reset(exists ? load(path.c_str()) : nullptr);
-        if (!entry->second)
-            logFailure(logTag, {path, exists ? Mix_GetError() : "no such file"});
+        const Result<std::string> path = Files::get().findAsset(file);
+        entry->second.reset(path ? load(path->c_str()) : nullptr);
+        if (!path)
+            logFailure(logTag, path.failure());
+        else if (!entry->second)
+            logFailure(logTag, {*path, Mix_GetError()});
     }
     return entry->second.get();
 }

@@ -4,6 +4,9 @@
 #include "engine/files/property_list.h"
 #include "engine/scene/stage.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
 
 namespace engine {
@@ -30,9 +33,30 @@ std::string Files::assetPath(std::string_view name) const
     return joinPath(assetDir_, name);
 }
 
+Result<std::string> Files::findAsset(std::string_view name) const
+{
+    std::vector<std::string> tried;
+    for (const std::string& folder : searchPaths_)
+        tried.push_back(joinPath(joinPath(assetDir_, folder), name));
+    tried.push_back(joinPath(assetDir_, name));
+    for (const std::string& path : tried) {
+        if (fileExists(path))
+            return path;
+    }
+    // An absolute name gives one path however many folders there are.
+    tried.erase(std::unique(tried.begin(), tried.end()), tried.end());
+    if (tried.size() == 1)
+        return Failure{tried.front(), "no such file"};
+    return Failure{tried.front(),
+                   fmt::format("no such file, nor {}", fmt::join(tried.begin() + 1, tried.end(), ", "))};
+}
+
 Result<Dictionary> Files::readAssetDictionary(std::string_view name) const
 {
-    return readDictionaryFile(assetPath(name));
+    const Result<std::string> path = findAsset(name);
+    if (!path)
+        return path.failure();
+    return readDictionaryFile(*path);
 }
 
 std::string Files::writablePath(std::string_view name) const

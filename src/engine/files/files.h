@@ -23,6 +23,8 @@ public:
     /// The full path of an asset; when it is missing, the path it would have in the asset folder.
     /// An absolute path stays as it is.
     std::string assetPath(std::string_view name) const;
+    /// The full path of an asset that exists; otherwise a failure that names every path it was looked for.
+    Result<std::string> findAsset(std::string_view name) const;
     /// An asset that is a property list with a dictionary at its root.
     Result<Dictionary> readAssetDictionary(std::string_view name) const;
 

@@ -27,7 +27,7 @@ Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float seco
 Animation* Animation::createFromFrameNames(const std::vector<std::string_view>& names, float secondsPerFrame)
 {
     return animationOf(names, secondsPerFrame,
-                       [](std::string_view name) { return SpriteFrameCache::get().find(name); });
+                       [](std::string_view name) { return SpriteFrameCache::get().findOrPlaceholder(name); });
 }
 
 Animation* Animation::createFromRects(Texture* texture, const std::vector<Rect>& rects, float secondsPerFrame)

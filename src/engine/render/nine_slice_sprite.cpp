@@ -59,7 +59,7 @@ NineSliceSprite* NineSliceSprite::createFromFrame(SpriteFrame* frame, const Rect
 
 NineSliceSprite* NineSliceSprite::createFromFrameName(std::string_view name, const Rect& capInsets)
 {
-    return createFromFrame(SpriteFrameCache::get().find(name), capInsets);
+    return createFromFrame(SpriteFrameCache::get().findOrPlaceholder(name), capInsets);
 }
 
 NineSliceSprite::NineSliceSprite(SpriteFrame* frame, const Rect& capInsets)

@@ -74,7 +74,7 @@ Sprite* Sprite::createFromFrame(const SpriteFrame* frame)
 
 Sprite* Sprite::createFromFrameName(std::string_view name)
 {
-    return createFromFrame(SpriteFrameCache::get().find(name));
+    return createFromFrame(SpriteFrameCache::get().findOrPlaceholder(name));
 }
 
 Sprite::Sprite()
@@ -121,7 +121,7 @@ bool Sprite::initFromFrame(const SpriteFrame* frame)
 
 bool Sprite::initFromFrameName(std::string_view name)
 {
-    return initFromFrame(SpriteFrameCache::get().find(name));
+    return initFromFrame(SpriteFrameCache::get().findOrPlaceholder(name));
 }
 
 Texture* Sprite::getTexture() const

@@ -6,15 +6,33 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/stage.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
+
+/// Of a placeholder frame, for a picture whose size nobody knows.
+constexpr float placeholderSide = 64;
 
 bool liesInside(const FrameLayout& layout, const Texture& texture)
 {
     const TexCoords coords = texture.coordsOf(layout.rect, layout.isRotated);
     const Point farCorner = layout.isRotated ? coords.topRight : coords.bottomRight;
     return farCorner.x <= 1 && farCorner.y <= 1;
+}
+
+/// The size that a picture needs for every frame of the sheet to lie inside it.
+Size extentOf(const SpriteSheet& sheet)
+{
+    Size extent;
+    for (const SpriteSheet::Entry& entry : sheet.entries) {
+        const Rect& rect = entry.layout.rect;
+        const Size stored = entry.layout.isRotated ? Size{rect.size.height, rect.size.width} : rect.size;
+        extent.width = std::max(extent.width, rect.origin.x + stored.width);
+        extent.height = std::max(extent.height, rect.origin.y + stored.height);
+    }
+    return extent;
 }
 
 } // namespace
@@ -28,11 +46,15 @@ Result<void> SpriteFrameCache::loadSheet(std::string_view file)
 {
     if (loadedSheets_.contains(file))
         return {};
+    if (const auto failed = failedSheets_.find(file); failed != failedSheets_.end())
+        return failed->second;
     Result<void> outcome = addFramesOf(std::string(file));
-    if (outcome)
+    if (outcome) {
         loadedSheets_.emplace(file);
-    else
+    } else {
         logFailure("sheet", outcome.failure());
+        failedSheets_.emplace(file, outcome.failure());
+    }
     return outcome;
 }
 
@@ -47,6 +69,19 @@ SpriteFrame* SpriteFrameCache::find(std::string_view name) const
     return found != frames_.end() ? found->second.get() : nullptr;
 }
 
+SpriteFrame* SpriteFrameCache::findOrPlaceholder(std::string_view name)
+{
+    if (SpriteFrame* frame = find(name); frame || failedSheets_.empty())
+        return frame;
+    log(LogPriority::Error, "sheet", "no sheet that could be loaded has the frame " + std::string(name));
+    // A texture of its own, so that the frame is told apart from the others that stand in.
+    Texture* texture =
+        Texture::createPlaceholder(static_cast<int>(placeholderSide), static_cast<int>(placeholderSide));
+    SpriteFrame* frame = SpriteFrame::create(texture, Rect{{}, texture->getSize()});
+    add(name, frame);
+    return frame;
+}
+
 Result<void> SpriteFrameCache::addFramesOf(const std::string& file)
 {
     const Result<Dictionary> root = Files::get().readAssetDictionary(file);
@@ -55,7 +90,10 @@ Result<void> SpriteFrameCache::addFramesOf(const std::string& file)
     const Result<SpriteSheet> sheet = SpriteSheet::parse(*root, file);
     if (!sheet)
         return sheet.failure();
-    Texture* texture = TextureCache::get().load(sheet->textureFile);
+    TextureCache& textures = TextureCache::get();
+    Texture* texture = textures.load(sheet->textureFile);
+    if (texture && textures.isPlaceholder(texture))
+        texture = textures.growPlaceholder(sheet->textureFile, extentOf(*sheet));
     if (!texture)
         return Failure{file, "its picture " + sheet->textureFile + " cannot be loaded"};
 

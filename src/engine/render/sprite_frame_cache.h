@@ -16,18 +16,23 @@ public:
     static SpriteFrameCache& get();
 
     /// Adds the frames of a sheet's property list, all or none, and loads its texture. A sheet is read only
-    /// once. A failure is also written to the log.
+    /// once, and a failure is written to the log once. When only the picture cannot be read, the frames lie
+    /// on its placeholder.
     Result<void> loadSheet(std::string_view file);
     void add(std::string_view name, SpriteFrame* frame);
 
     /// Null when no sheet has it.
     SpriteFrame* find(std::string_view name) const;
+    /// As `find`; but once a sheet has failed, a frame that no sheet has may be one of the sheet's, and
+    /// gets a placeholder of its own.
+    SpriteFrame* findOrPlaceholder(std::string_view name);
 
 private:
     Result<void> addFramesOf(const std::string& file);
 
     std::map<std::string, Ref<SpriteFrame>, std::less<>> frames_;
     std::set<std::string, std::less<>> loadedSheets_;
+    std::map<std::string, Failure, std::less<>> failedSheets_;
 };
 
 } // namespace engine

@@ -41,6 +41,17 @@ void sendImage(Image image, PixelFormat format)
     sendPixels(image.getWidth(), image.getHeight(), GL_UNSIGNED_SHORT_4_4_4_4, packed.data());
 }
 
+Image placeholderImage(int width, int height)
+{
+    constexpr int square = 8;
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.at(x, y) = (x / square + y / square) % 2 == 0 ? Rgba{255, 0, 255, 255} : Rgba{0, 0, 0, 255};
+    }
+    return image;
+}
+
 GLint glWrapOf(TextureWrap wrap)
 {
     return wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -66,6 +77,13 @@ Texture* Texture::createCanvas(int width, int height, Painter painter)
     auto* texture = make<Texture>(width, height);
     texture->painter_ = std::move(painter);
     return texture;
+}
+
+Texture* Texture::createPlaceholder(int width, int height)
+{
+    const int clampedWidth = std::clamp(width, 1, Image::maxSide);
+    const int clampedHeight = std::clamp(height, 1, Image::maxSide);
+    return create([=] { return placeholderImage(clampedWidth, clampedHeight); });
 }
 
 Texture::Texture(int width, int height) : width_(width), height_(height) {}

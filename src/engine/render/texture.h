@@ -31,6 +31,9 @@ public:
     /// A texture to draw into. `painter` gives it its first picture, before its first use in each context.
     /// Null for a size that no texture can have.
     static Texture* createCanvas(int width, int height, Painter painter);
+    /// What shows in place of a picture that cannot be loaded: magenta and black squares, which no art has.
+    /// The size is clamped to what a texture can have.
+    static Texture* createPlaceholder(int width, int height);
 
     Texture(int width, int height);
     /// `image` is what the source gives, and not empty.

@@ -5,17 +5,25 @@
 #include "engine/render/image.h"
 #include "engine/scene/stage.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
 
-Image readPicture(const std::string& path)
+constexpr std::string_view logTag = "texture";
+/// Large enough to be seen and touched, small enough not to cover a screen.
+constexpr int placeholderSide = 64;
+
+Result<Image> readPicture(const Result<std::string>& path)
 {
-    Result<Image> image = Image::load(path);
-    if (image)
-        return std::move(*image);
-    logFailure("texture", image.failure());
-    return {};
+    if (!path)
+        return path.failure();
+    Result<Image> image = Image::load(*path);
+    if (image && image->getPixels().empty())
+        return Failure{*path, "the picture is empty"};
+    return image;
 }
 
 } // namespace
@@ -32,13 +40,53 @@ Texture* TextureCache::load(std::string_view file)
 
 Texture* TextureCache::load(std::string_view file, PixelFormat format)
 {
-    Texture* texture = find(file);
-    if (!texture)
-        texture =
-            Texture::create([path = Files::get().assetPath(file)] { return readPicture(path); }, format);
-    if (texture && !pathOfName_.contains(file))
-        add(file, texture);
+    if (Texture* texture = find(file))
+        return texture;
+    const Result<std::string> path = Files::get().findAsset(file);
+    if (const auto known = placeholderOfPath_.find(pathOf(path)); known != placeholderOfPath_.end())
+        return known->second;
+
+    Result<Image> image = readPicture(path);
+    if (!image) {
+        logFailure(logTag, image.failure());
+        Texture* placeholder = Texture::createPlaceholder(placeholderSide, placeholderSide);
+        placeholderOfPath_[pathOf(path)] = placeholder;
+        return placeholder;
+    }
+    const auto reread = [found = *path] {
+        Result<Image> again = Image::load(found);
+        if (again)
+            return std::move(*again);
+        logFailure(logTag, again.failure());
+        return Image();
+    };
+    Texture* texture = make<Texture>(std::move(*image), reread, format);
+    add(file, texture);
     return texture;
+}
+
+bool TextureCache::isPlaceholder(const Texture* texture) const
+{
+    return std::any_of(placeholderOfPath_.begin(), placeholderOfPath_.end(),
+                       [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+Texture* TextureCache::growPlaceholder(std::string_view file, Size size)
+{
+    const auto known = placeholderOfPath_.find(pathOf(Files::get().findAsset(file)));
+    if (known == placeholderOfPath_.end())
+        return nullptr;
+    const Size now = known->second->getSize();
+    if (now.width < size.width || now.height < size.height)
+        known->second =
+            Texture::createPlaceholder(static_cast<int>(std::ceil(std::max(now.width, size.width))),
+                                       static_cast<int>(std::ceil(std::max(now.height, size.height))));
+    return known->second;
+}
+
+std::string TextureCache::pathOf(const Result<std::string>& found)
+{
+    return found ? *found : found.failure().file;
 }
 
 Texture* TextureCache::find(std::string_view file) const

@@ -8,11 +8,13 @@ namespace engine {
 
 Result<Ref<MapInfo>> MapInfo::load(std::string_view name)
 {
-    const std::string path = Files::get().assetPath(name);
-    const Result<std::string> xml = readFile(path);
+    const Result<std::string> path = Files::get().findAsset(name);
+    if (!path)
+        return path.failure();
+    const Result<std::string> xml = readFile(*path);
     if (!xml)
         return xml.failure();
-    return parse(*xml, path);
+    return parse(*xml, *path);
 }
 
 Result<Ref<MapInfo>> MapInfo::parse(std::string_view xml, const std::string& path)

@@ -4,10 +4,12 @@
 #include "engine/files/files.h"
 #include "engine/render/image.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/stage.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 namespace engine {
 namespace {
@@ -59,7 +61,8 @@ Result<Image> cellFor(const TileImage& tile, const PixelBox& cellBox)
     Image cell(cellBox.width, cellBox.height);
     if (tile.path.empty())
         return cell;
-    const Result<Image> picture = Image::load(Files::get().assetPath(tile.path));
+    const Result<std::string> path = Files::get().findAsset(tile.path);
+    const Result<Image> picture = path ? Image::load(*path) : Result<Image>(path.failure());
     if (!picture)
         return picture.failure();
     const int shownWidth = std::min(picture->getWidth(), cellBox.width);
@@ -92,10 +95,14 @@ Result<Image> buildCollectionAtlas(const Tileset& tileset)
     return atlas;
 }
 
-Result<Image> buildAtlas(const Tileset& tileset, const std::string& path)
+Result<Image> buildAtlas(const Tileset& tileset)
 {
     if (!tileset.images.empty())
         return buildCollectionAtlas(tileset);
+    const Result<std::string> found = Files::get().findAsset(tileset.image);
+    if (!found)
+        return found.failure();
+    const std::string& path = *found;
     const Result<Image> picture = Image::load(path);
     if (!picture)
         return picture.failure();
@@ -133,6 +140,11 @@ std::vector<bool> findOpaqueTiles(const Tileset& tileset, const Image& atlas)
     return isOpaque;
 }
 
+/// The atlases that could not be built, so that each is tried and reported once.
+struct FailedAtlases {
+    std::set<std::string, std::less<>> keys;
+};
+
 } // namespace
 
 /// The texture of an atlas, and what is known of its tiles.
@@ -158,16 +170,21 @@ TileAtlas::Sheet* TileAtlas::Sheet::findOrBuild(const Tileset& tileset)
         key += ", " + picture.path;
     if (Texture* known = cache.find(key))
         return static_cast<Sheet*>(known);
+    std::set<std::string, std::less<>>& failed = Stage::get().service<FailedAtlases>().keys;
+    if (failed.contains(key))
+        return nullptr;
 
-    const auto source = [tileset, path = Files::get().assetPath(tileset.image)] {
-        Result<Image> atlas = buildAtlas(tileset, path);
+    const auto source = [tileset] {
+        Result<Image> atlas = buildAtlas(tileset);
         if (!atlas)
             logFailure("tilemap", atlas.failure());
         return atlas ? std::move(*atlas) : Image();
     };
     Image atlas = source();
-    if (atlas.getPixels().empty())
+    if (atlas.getPixels().empty()) {
+        failed.insert(std::move(key));
         return nullptr;
+    }
 
     std::vector<bool> opaqueTiles = findOpaqueTiles(tileset, atlas);
     auto* sheet = make<Sheet>(std::move(atlas), source, cache.getDefaultPixelFormat());

@@ -12,7 +12,8 @@ namespace kart {
 
 std::optional<std::string> readShader(std::string_view name)
 {
-    Result<std::string> text = readFile(Files::get().assetPath(name));
+    const Result<std::string> path = Files::get().findAsset(name);
+    Result<std::string> text = path ? readFile(*path) : Result<std::string>(path.failure());
     if (text)
         return std::move(*text);
     logFailure("shader", text.failure());

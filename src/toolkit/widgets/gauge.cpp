@@ -30,7 +30,7 @@ bool Gauge::initWithLook(const Look& look)
 
 Node* Gauge::addFill(std::string_view frameName)
 {
-    SpriteFrame* frame = SpriteFrameCache::get().find(frameName);
+    SpriteFrame* frame = SpriteFrameCache::get().findOrPlaceholder(frameName);
     if (!frame)
         return nullptr;
 

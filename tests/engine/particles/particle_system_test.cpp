@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/files/property_list.h"
 #include "engine/particles/particle_batch.h"
+#include "engine/render/texture_cache.h"
 #include "support/gl_fixture.h"
 
 namespace engine {
@@ -154,8 +155,11 @@ TEST_F(ParticleSystemTest, ABadDefinitionEmitsNothingOrABoundedAmount)
     const LogCapture capture;
     ParticleSystem* empty = show(ParticleSystem::create());
     EXPECT_FALSE(empty->initWithFile("missing.plist"));
-    EXPECT_FALSE(empty->initWithDictionary({{"maxParticles", 9}, {"textureFileName", "lost.png"}}));
-    EXPECT_THAT(capture.text(), testing::ContainsRegex("missing.plist.*lost.png"));
+    EXPECT_THAT(capture.text(), testing::HasSubstr("missing.plist"));
+    // A lost picture leaves the particles to show its placeholder.
+    ParticleSystem* unseen = load({{"maxParticles", 9}, {"textureFileName", "lost.png"}});
+    EXPECT_TRUE(TextureCache::get().isPlaceholder(unseen->getTexture()));
+    EXPECT_THAT(capture.text(), testing::HasSubstr("lost.png"));
 
     ParticleSystem* greedy = show(load({{"maxParticles", 2'000'000'000}, {"duration", -1}, {"speed", 1e38}}));
     step(2);

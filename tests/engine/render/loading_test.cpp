@@ -37,24 +37,41 @@ TEST_F(Loading, APictureComesBackAsItWasSaved)
     EXPECT_TRUE(std::ranges::equal(loaded->getPixels(), original.getPixels()));
 }
 
-TEST_F(Loading, ABadPictureIsAFailureThatNamesTheFileAndTheReason)
+TEST_F(Loading, ABadPictureIsReportedOnceByItsPathAndShowsAPlaceholder)
 {
     writePicture("good.png", Image(64, 64, ink::red));
     const std::string good = assets.read("good.png");
-    assets.write("empty.png", "");
-    assets.write("text.png", "this is certainly not a picture");
-    assets.write("cut.png", good.substr(0, good.size() / 2));
-    writePicture("huge.png", Image(Image::maxSide + 1, 1));
+    assets.write("hd/empty.png", "");
+    assets.write("hd/text.png", "this is certainly not a picture");
+    assets.write("hd/cut.png", good.substr(0, good.size() / 2));
+    writePicture("hd/huge.png", Image(Image::maxSide + 1, 1));
+    Files::get().setSearchPaths({"hd"});
 
+    // A missing file names where it was looked for first, not the asset folder.
     const std::pair<std::string, std::string> cases[] = {
-        {"missing.png", "No such file"}, {"empty.png", "not a PNG"},  {"text.png", "not a PNG"},
-        {"cut.png", "damaged"},          {"huge.png", "larger than"},
+        {"missing.png",
+         assets.pathOf("hd/missing.png") + ": no such file, nor " + assets.pathOf("missing.png")},
+        {"empty.png", assets.pathOf("hd/empty.png") + ": not a PNG"},
+        {"text.png", assets.pathOf("hd/text.png") + ": not a PNG"},
+        {"cut.png", assets.pathOf("hd/cut.png") + ": the picture is damaged"},
+        {"huge.png", assets.pathOf("hd/huge.png") + ": the picture is larger than"},
     };
-    for (const auto& [file, reason] : cases) {
+    for (const auto& [file, message] : cases) {
         const LogCapture log;
-        EXPECT_EQ(Sprite::createFromFile(file), nullptr);
-        EXPECT_THAT(log.text(), AllOf(HasSubstr(file), HasSubstr(reason)));
+        const Sprite* sprite = showAt(Sprite::createFromFile(file));
+        ASSERT_NE(sprite, nullptr) << file;
+        EXPECT_TRUE(TextureCache::get().isPlaceholder(sprite->getTexture()));
+        EXPECT_EQ(TextureCache::get().load(file), sprite->getTexture());
+        step();
+        TextureCache::get().removeUnused();
+        EXPECT_EQ(TextureCache::get().load(file), sprite->getTexture());
+        ASSERT_EQ(log.lines().size(), 1U) << log.text();
+        EXPECT_THAT(log.text(), HasSubstr(message));
     }
+    // Magenta and black squares, which no picture of the game has.
+    const Image frame = draw();
+    EXPECT_THAT(pixelAt(frame, 0, 0), isColor({0, 0, 0}));
+    EXPECT_THAT(pixelAt(frame, 8, 0), isColor({255, 0, 255}));
 }
 
 TEST_F(Loading, TheCacheSharesATextureUntilNothingElseHoldsIt)
@@ -116,26 +133,63 @@ TEST_F(Loading, ASheetGivesItsFramesInEitherFormat)
     }
 }
 
-TEST_F(Loading, ABadSheetAddsNoFrameAtAll)
+TEST_F(Loading, ABadSheetAddsNoFrameAtAllAndIsReportedOnce)
 {
-    const LogCapture quiet;
     writePicture("sheet.png", Image(8, 8));
     const struct {
         std::string file, rect, reason;
     } cases[] = {
-        {"sheet.plist", "{{1,2},{3}}", "second has no valid rectangle"},
-        {"sheet.plist", "{{1,2},{-3,4}}", "second has no valid rectangle"},
-        {"sheet.plist", "{{1,2},{3,7}}", "second reaches outside"},
-        {"lonely.plist", "{{1,2},{3,4}}", "lonely.png"},
+        {"short.plist", "{{1,2},{3}}", "second has no valid rectangle"},
+        {"negative.plist", "{{1,2},{-3,4}}", "second has no valid rectangle"},
+        {"outside.plist", "{{1,2},{3,7}}", "second reaches outside"},
     };
     for (const auto& c : cases) {
-        writeSheet(c.file, {{"first", Dictionary{{"frame", "{{0,0},{1,1}}"}}},
-                            {"second", Dictionary{{"frame", c.rect}}}});
+        writeSheet(
+            c.file,
+            {{"first", Dictionary{{"frame", "{{0,0},{1,1}}"}}}, {"second", Dictionary{{"frame", c.rect}}}},
+            {{"format", 2}, {"textureFileName", "sheet.png"}});
+        const LogCapture log;
         const Result<void> outcome = SpriteFrameCache::get().loadSheet(c.file);
         ASSERT_FALSE(outcome) << c.rect;
         EXPECT_THAT(outcome.failure().message(), AllOf(HasSubstr(c.file), HasSubstr(c.reason)));
         EXPECT_EQ(SpriteFrameCache::get().find("first"), nullptr);
+        EXPECT_FALSE(SpriteFrameCache::get().loadSheet(c.file));
+        EXPECT_EQ(log.lines().size(), 1U) << log.text();
     }
+}
+
+TEST_F(Loading, ASheetWhosePictureIsLostHasItsFramesOnAPlaceholder)
+{
+    const LogCapture quiet;
+    writeSheet("lonely.plist", {{"wide", Dictionary{{"frame", "{{0,0},{300,10}}"}}},
+                                {"turned", Dictionary{{"frame", "{{0,20},{10,200}}"}, {"rotated", true}}}});
+    ASSERT_TRUE(SpriteFrameCache::get().loadSheet("lonely.plist"));
+    const SpriteFrame* wide = SpriteFrameCache::get().find("wide");
+    ASSERT_NE(wide, nullptr);
+    const Texture* placeholder = wide->getTexture();
+    EXPECT_TRUE(TextureCache::get().isPlaceholder(placeholder));
+    EXPECT_EQ(TextureCache::get().load("lonely.png"), placeholder);
+    // Wide enough for every frame, and never smaller than it was.
+    EXPECT_EQ(placeholder->getSize(), (Size{300, 64}));
+    EXPECT_EQ(Sprite::createFromFrameName("turned")->getTexture(), placeholder);
+}
+
+TEST_F(Loading, OnceASheetHasFailedAFrameThatNoSheetHasIsAPlaceholder)
+{
+    EXPECT_EQ(Sprite::createFromFrameName("button.png"), nullptr);
+
+    const LogCapture log;
+    assets.write("buttons.plist", "garbage");
+    EXPECT_FALSE(SpriteFrameCache::get().loadSheet("buttons.plist"));
+    const Sprite* button = Sprite::createFromFrameName("button.png");
+    const Sprite* other = Sprite::createFromFrameName("other.png");
+    ASSERT_TRUE(button && other);
+    EXPECT_EQ(button->getContentSize(), (Size{64, 64}));
+    EXPECT_TRUE(button->isShowingFrame(SpriteFrameCache::get().find("button.png")));
+    EXPECT_FALSE(other->isShowingFrame(SpriteFrameCache::get().find("button.png")));
+    EXPECT_EQ(Sprite::createFromFrameName("button.png")->getTexture(), button->getTexture());
+    EXPECT_THAT(log.text(),
+                AllOf(HasSubstr("buttons.plist"), HasSubstr("button.png"), HasSubstr("other.png")));
 }
 
 } // namespace

@@ -175,5 +175,16 @@ TEST_F(TileLayerTest, AMissingOrShrunkenPictureIsLoggedAndItsTilesStillCount)
     EXPECT_EQ(support::paintedBox(draw()), Rect());
 }
 
+TEST_F(TileLayerTest, APictureThatCannotBeReadIsReportedOnceForEveryLayerThatShowsIt)
+{
+    const LogCapture capture;
+    assets.write("small.png", "not a picture");
+    for (int layer = 0; layer < 3; ++layer)
+        showLayer(2, {red, white});
+    draw();
+    ASSERT_EQ(capture.lines().size(), 1U) << capture.text();
+    EXPECT_THAT(capture.text(), HasSubstr(assets.pathOf("small.png") + ": not a PNG"));
+}
+
 } // namespace
 } // namespace engine
