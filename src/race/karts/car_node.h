@@ -55,6 +55,8 @@ public:
     /// Whether a frame would change nothing about it while nothing comes near it, so that the race may
     /// leave it out of its passes until something could.
     virtual bool isIdleUnseen() const { return false; }
+    /// Takes it out of this frame's passes, or back in.
+    virtual void leaveOut(bool isOut) { isLeftOut = isOut; }
 
     // Driving
 

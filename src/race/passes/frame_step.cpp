@@ -91,15 +91,17 @@ void FrameStep::leaveOutIdleObstacles()
             isMapAwake_[near] = true;
     };
     std::ranges::for_each(chain.getVisibleMapAry(), wake);
+    const auto mayWait = [](const CarNode* car) {
+        return !car->currentMapAry.empty() && car->isIdleUnseen();
+    };
     for (CarNode* car : world_.getCarAry()) {
-        car->isLeftOut = !car->currentMapAry.empty() && car->isIdleUnseen();
-        if (!car->isLeftOut)
+        if (!mayWait(car))
             std::ranges::for_each(car->currentMapAry, wake);
     }
 
     const auto isAwake = [this](const CourseMap* map) { return isMapAwake_[map->getIndex()]; };
     for (CarNode* car : world_.getCarAry())
-        car->isLeftOut = car->isLeftOut && std::ranges::none_of(car->currentMapAry, isAwake);
+        car->leaveOut(std::ranges::none_of(car->currentMapAry, isAwake) && mayWait(car));
 }
 
 /// A car that has turned back hurries to catch up, unless the player can see it.

@@ -1,4 +1,5 @@
 #include "race/obstacles/ghost.h"
+#include "race/obstacles/iron_ball2.h"
 #include "race/obstacles/obstacle_fixture.h"
 #include "race/obstacles/road_vehicles.h"
 #include "race/world/navi_point.h"
@@ -152,6 +153,25 @@ TEST_F(FarObstacleTest, ARivalStillMeetsOneFarOffScreen)
     ASSERT_TRUE(runUntil([&] { return placeOf(coffin).x != waiting; }));
     EXPECT_FALSE(coffin->isFramein);
     EXPECT_GT(placeOf(race().racer("turtle")).x, thirdMapX);
+}
+
+TEST_F(FarObstacleTest, TheChainOfABallWaitsWithItAndFollowsItAgainOnceItIsNear)
+{
+    IronBall2* ball = startWithFar<IronBall2>(road(columns), {800, 100});
+    ball->createChains();
+    step();
+    ASSERT_TRUE(ball->isLeftOut);
+    const Node* link = ball->carSprite->getParent()->getChildren().back();
+    const auto linkLead = [&] { return link->getPositionX() - ball->carSprite->getPositionX(); };
+    const float lead = linkLead();
+
+    ball->carSprite->setPositionX(ball->carSprite->getPositionX() + 40);
+    step();
+    EXPECT_EQ(linkLead(), lead - 40);
+    race().input = fullThrottle;
+    ASSERT_TRUE(runUntil([&] { return !ball->isLeftOut; }));
+    step();
+    EXPECT_EQ(linkLead(), lead);
 }
 
 class GhostTest : public support::ObstacleFixture {
