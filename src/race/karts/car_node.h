@@ -52,6 +52,11 @@ public:
     virtual void updateBeforeCollide(float dt);
     virtual void updatePreSegmentCollision(float dt);
     virtual void updateAfterCollide(float dt);
+    /// Whether a frame would change nothing about it while nothing comes near it, so that the race may
+    /// leave it out of its passes until something could.
+    virtual bool isIdleUnseen() const { return false; }
+    /// Takes it out of this frame's passes, or back in.
+    virtual void leaveOut(bool isOut) { isLeftOut = isOut; }
 
     // Driving
 
@@ -183,6 +188,8 @@ protected:
     virtual void reborn();
 
     bool jump(float duration);
+    /// Whether it stands still on the ground, untouched, with no push, fade or wait of its own running.
+    bool isAtRest() const;
     /// Brings a dead car back to life where it is.
     void revive();
     /// Moves the drawn shadow's size and strength with the height; it is smallest at about `reach` / 2.

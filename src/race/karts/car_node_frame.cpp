@@ -105,6 +105,16 @@ float CarNode::getFallVelocity() const
     return ys(587.5F);
 }
 
+bool CarNode::isAtRest() const
+{
+    const bool isStill = !isPositionUpdated && speedLowPassed == 0 && speedMultValPlus == 0 &&
+                         speedMultValMinus == 0 && !isBounce && bounceFades_.empty();
+    const bool isGrounded =
+        !isAir && !isDead && !isFallFromMap && jumpTween_.isDone() && highJumpTween_.isDone();
+    const bool isWaiting = jumpWaitTime_ > 0 || splashWaitTime_ > 0 || stressTime > 0;
+    return isStill && isGrounded && !isWaiting && !isNitro && !isMuteki_ && stuckObjects_.empty();
+}
+
 void CarNode::showHeightInShadow(float reach)
 {
     const float scale = isAir ? std::max(baseScale_ - jumpHeight / reach, baseScale_ * 0.5F) : baseScale_;

@@ -66,6 +66,7 @@ struct CarState {
     bool isFramein = false;          ///< near the screen
     bool isFrameinReal = false;      ///< on it: only then is the car heard and animated
     bool isInVisibleOverAll = false; ///< hidden for good
+    bool isLeftOut = false;          ///< idle far from the screen and every moving car in this frame
 
     // Motion
     engine::Point moveVelocity;  ///< this frame's input, with the steering smoothed

@@ -148,6 +148,15 @@ void IronBall2::updateAfterCollide(float dt)
         bringShadowForward();
 }
 
+void IronBall2::leaveOut(bool isOut)
+{
+    if (isOut != isLeftOut) {
+        for (Sprite* link : chains_)
+            isOut ? link->pause() : link->resume();
+    }
+    IronBall::leaveOut(isOut);
+}
+
 Quad IronBall2::getCarQuadPoints(const Rect& box, float /*heightScale*/) const
 {
     return CarNode::getCarQuadPoints(box, 1);

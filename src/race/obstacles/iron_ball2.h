@@ -28,6 +28,8 @@ public:
     void cleanup() override;
     void updateBeforeCollide(float dt) override;
     void updateAfterCollide(float dt) override;
+    /// The chain only follows the ball, so it waits with it.
+    void leaveOut(bool isOut) override;
     engine::Point getBaseSpeed() const override { return baseSpeed_; }
     Quad getCarQuadPoints(const engine::Rect& box, float heightScale) const override;
 

@@ -42,6 +42,7 @@ Point Obstacle::steerToward(Point target) const
 void Obstacle::updateAfterCollide(float dt)
 {
     CarNode::updateAfterCollide(dt);
+    hasBeenNear_ = hasBeenNear_ || isFramein || isFrameinReal;
     if (!PlayerStatus::getInstance()->isRacing)
         return;
     hideBatchWhenIdle();

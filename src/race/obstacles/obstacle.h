@@ -10,6 +10,8 @@ class Obstacle : public CarNode {
 public:
     void onEnter() override;
     void updateAfterCollide(float dt) override;
+    /// Until it is first near the screen, one that rests waits for something to come near.
+    bool isIdleUnseen() const override { return !hasBeenNear_ && isAtRest(); }
     /// Marks it as spent, so that the race removes it at the end of the frame.
     virtual void dust() { isDust = true; }
 
@@ -41,6 +43,8 @@ protected:
 
 private:
     void hideBatchWhenIdle();
+
+    bool hasBeenNear_ = false;
 };
 
 /// An obstacle that no blow moves, and that passes through others of its class.

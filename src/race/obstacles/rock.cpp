@@ -84,10 +84,19 @@ bool Rock::isStruckByShield(const CarNode* kart) const
 void Rock::updateAfterCollide(float dt)
 {
     Obstacle::updateAfterCollide(dt);
-    const CarNode* followed = RaceWorld::getInstance()->getCameraTarget();
-    if (followed &&
-        worldPositionOf(followed->carSprite).x - worldPositionOf(carSprite).x > 2 * xs(widestScreen))
+    if (lagBehindCamera() > 2 * xs(widestScreen))
         dust();
+}
+
+bool Rock::isIdleUnseen() const
+{
+    return Obstacle::isIdleUnseen() && lagBehindCamera() <= 0;
+}
+
+float Rock::lagBehindCamera() const
+{
+    const CarNode* followed = RaceWorld::getInstance()->getCameraTarget();
+    return followed ? worldPositionOf(followed->carSprite).x - worldPositionOf(carSprite).x : 0;
 }
 
 Quad Rock::getCarQuadPoints(const Rect& box, float /*heightScale*/) const

@@ -22,6 +22,8 @@ public:
     void destroy();
 
     void updateAfterCollide(float dt) override;
+    /// One that the camera has passed is spent further on, seen or not, so it is never left to wait.
+    bool isIdleUnseen() const override;
     void onCollideWithOtherCar(CarNode* other, engine::Point contact) override;
     bool isPositionRocked() const override { return true; }
     Quad getCarQuadPoints(const engine::Rect& box, float heightScale) const override;
@@ -36,6 +38,8 @@ protected:
 
 private:
     void standOnMap();
+    /// How far the car that the camera follows is past it, in world space; 0 while there is none.
+    float lagBehindCamera() const;
     bool isStruckByShield(const CarNode* kart) const;
 
     int hitPoints_ = 20;

@@ -25,6 +25,8 @@ public:
 
     void onExit() override;
     void updateAfterCollide(float dt) override;
+    /// Its wheels speed up from the start of the race, wherever it is.
+    bool isIdleUnseen() const override { return false; }
     /// Spends the train too.
     void dust() override;
 

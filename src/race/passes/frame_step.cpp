@@ -36,7 +36,7 @@ template <class Pass>
 void FrameStep::forEachCarInRace(Pass pass)
 {
     for (CarNode* car : world_.getCarAry()) {
-        if (world_.isOutOfRace(car))
+        if (world_.isOutOfRace(car) || car->isLeftOut)
             continue;
         // When the camera follows a rival, the race is a demonstration that starts again at its goal.
         if (car == world_.getCameraTarget() && car->isGoal && !world_.isPlayer(car)) {
@@ -49,8 +49,11 @@ void FrameStep::forEachCarInRace(Pass pass)
 
 void FrameStep::run(float dt)
 {
-    for (CarNode* car : world_.getCarAry())
-        moveCar(car, stepTimeOf(car, dt));
+    leaveOutIdleObstacles();
+    for (CarNode* car : world_.getCarAry()) {
+        if (!car->isLeftOut)
+            moveCar(car, stepTimeOf(car, dt));
+    }
     world_.getSharedScheduler()->update(dt);
     forEachCarInRace([&](CarNode* car) { collideWithCars(car, dt); });
     forEachCarInRace([&](CarNode* car) { collideWithCourse(car, dt); });
@@ -75,6 +78,31 @@ void FrameStep::settle()
         }
         car->updateAfterCollide(dt);
     }
+}
+
+/// No car crosses a whole map in one frame, so one that is left out cannot be reached before the next.
+void FrameStep::leaveOutIdleObstacles()
+{
+    const MapChain& chain = world_.getMapChain();
+    isMapAwake_.assign(chain.getTiledMapAry().size(), false);
+    const auto wake = [this](const CourseMap* map) {
+        const std::size_t index = map->getIndex();
+        const std::size_t last = std::min(index + 1, isMapAwake_.size() - 1);
+        for (std::size_t near = index > 0 ? index - 1 : 0; near <= last; ++near)
+            isMapAwake_[near] = true;
+    };
+    std::ranges::for_each(chain.getVisibleMapAry(), wake);
+    const auto mayWait = [](const CarNode* car) {
+        return !car->currentMapAry.empty() && car->isIdleUnseen();
+    };
+    for (CarNode* car : world_.getCarAry()) {
+        if (!mayWait(car))
+            std::ranges::for_each(car->currentMapAry, wake);
+    }
+
+    const auto isAwake = [this](const CourseMap* map) { return isMapAwake_[map->getIndex()]; };
+    for (CarNode* car : world_.getCarAry())
+        car->leaveOut(std::ranges::none_of(car->currentMapAry, isAwake) && mayWait(car));
 }
 
 /// A car that has turned back hurries to catch up, unless the player can see it.

@@ -4,12 +4,16 @@
 #include "race/passes/pickup_pass.h"
 #include "race/passes/segment_pass.h"
 
+#include <vector>
+
 namespace kart {
 
 class CarNode;
 
 /// Takes all the cars of a race through one frame, in three passes: each moves, then they collide with
-/// each other, then with the course.
+/// each other, then with the course. An obstacle that has never been near the screen and rests is left
+/// out while its maps are neither on the screen nor under a car that moves, nor next to one of those:
+/// until then a frame would change nothing about it.
 class FrameStep {
 public:
     explicit FrameStep(RaceWorld& world);
@@ -19,6 +23,7 @@ public:
     void settle();
 
 private:
+    void leaveOutIdleObstacles();
     void moveCar(CarNode* car, float dt);
     float stepTimeOf(const CarNode* car, float dt) const;
     void markFraming(CarNode* car, const engine::Rect& worldBox) const;
@@ -36,6 +41,8 @@ private:
     SegmentPass segments_;
     PickupPass pickups_;
     HeightPass heights_;
+    /// By map index: whether a car on it takes part in this frame.
+    std::vector<bool> isMapAwake_;
     /// Degrees off the course's direction, either way.
     float prevPlayerHeading_ = 0;
 };

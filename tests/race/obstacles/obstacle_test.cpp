@@ -1,4 +1,5 @@
 #include "race/obstacles/ghost.h"
+#include "race/obstacles/iron_ball2.h"
 #include "race/obstacles/obstacle_fixture.h"
 #include "race/obstacles/road_vehicles.h"
 #include "race/world/navi_point.h"
@@ -10,6 +11,7 @@ namespace kart {
 namespace {
 
 using namespace engine;
+using support::TestMap;
 
 using ObstacleTest = support::ObstacleFixture;
 
@@ -69,6 +71,107 @@ TEST_F(ObstacleTest, ATruckWithAnEmptyRouteIsSpentOnceItIsLeftBehind)
     EXPECT_FALSE(areAllGone());
     ASSERT_TRUE(driveTo(2100));
     EXPECT_TRUE(areAllGone());
+}
+
+/// Three maps, with an obstacle on the last only: at the start it is two maps away from the screen.
+class FarObstacleTest : public support::ObstacleFixture {
+protected:
+    static constexpr int columns = 60;
+    static constexpr float thirdMapX = 2 * columns * TestMap::tileSize;
+
+    /// The obstacle goes on the last of the maps, which `dress` may each add to.
+    template <class T>
+    T* startWithFar(TestMap first, Point place, TestMap (*dress)(TestMap) = nullptr)
+    {
+        auto* course = make<support::TestRace>();
+        course->makeObstacle = [](const TileObject&) {
+            T* obstacle = make<T>();
+            obstacle->isAutoDrive = true;
+            return obstacle;
+        };
+        std::vector maps{std::move(first), TestMap(columns),
+                         TestMap(columns).thing("obstacle", place - TestMap::thingSize.center())};
+        if (dress)
+            std::ranges::transform(maps, maps.begin(), dress);
+        start(maps, course);
+        return static_cast<T*>(race().getObstacleCarAry().front());
+    }
+
+    static constexpr std::size_t framesSeen = 90;
+
+    /// Where a bus far ahead drives, its ground body and its body frame by frame, from when it is first
+    /// near the screen.
+    template <class T>
+    std::vector<Point> pathOfFarBus(bool& wasLeftOut)
+    {
+        T* bus = startWithFar<T>(road(columns), {800, 100});
+        bus->setNaviPoints({createNaviPoint({1800, 84}, bus->currentMapAry.front(), nullptr)});
+        race().input = fullThrottle;
+        std::vector<Point> path;
+        wasLeftOut = false;
+        runUntil([&] {
+            wasLeftOut = wasLeftOut || bus->isLeftOut;
+            if (bus->isFramein || !path.empty()) {
+                path.push_back(placeOf(bus));
+                path.push_back(bus->carSprite->getPosition());
+            }
+            return path.size() == 2 * framesSeen;
+        });
+        return path;
+    }
+};
+
+/// A bus that the race steps in every frame, near the screen or not.
+class SteppedBus : public Bus {
+public:
+    bool isIdleUnseen() const override { return false; }
+};
+
+TEST_F(FarObstacleTest, OneLeftOutWhileFarDrivesAsOneSteppedAllAlongOnceItIsSeen)
+{
+    bool wasLeftOut = true;
+    const std::vector<Point> stepped = pathOfFarBus<SteppedBus>(wasLeftOut);
+    EXPECT_FALSE(wasLeftOut);
+    const std::vector<Point> leftOut = pathOfFarBus<Bus>(wasLeftOut);
+    EXPECT_TRUE(wasLeftOut);
+
+    ASSERT_EQ(stepped.size(), 2 * framesSeen);
+    EXPECT_NE(stepped.front(), stepped.back());
+    EXPECT_EQ(leftOut, stepped);
+}
+
+TEST_F(FarObstacleTest, ARivalStillMeetsOneFarOffScreen)
+{
+    const auto alongTheRoad = [](TestMap map) { return map.route("navi0", {{1800, 150}}); };
+    Obstacle* coffin =
+        startWithFar<Obstacle>(road(columns).racer("enemy1", {400, 150}), {600, 150}, alongTheRoad);
+    coffin->isAutoDrive = false;
+    step();
+    EXPECT_TRUE(coffin->isLeftOut);
+
+    const float waiting = placeOf(coffin).x;
+    ASSERT_TRUE(runUntil([&] { return placeOf(coffin).x != waiting; }));
+    EXPECT_FALSE(coffin->isFramein);
+    EXPECT_GT(placeOf(race().racer("turtle")).x, thirdMapX);
+}
+
+TEST_F(FarObstacleTest, TheChainOfABallWaitsWithItAndFollowsItAgainOnceItIsNear)
+{
+    IronBall2* ball = startWithFar<IronBall2>(road(columns), {800, 100});
+    ball->createChains();
+    step();
+    ASSERT_TRUE(ball->isLeftOut);
+    const Node* link = ball->carSprite->getParent()->getChildren().back();
+    const auto linkLead = [&] { return link->getPositionX() - ball->carSprite->getPositionX(); };
+    const float lead = linkLead();
+
+    ball->carSprite->setPositionX(ball->carSprite->getPositionX() + 40);
+    step();
+    EXPECT_EQ(linkLead(), lead - 40);
+    race().input = fullThrottle;
+    ASSERT_TRUE(runUntil([&] { return !ball->isLeftOut; }));
+    step();
+    EXPECT_EQ(linkLead(), lead);
 }
 
 class GhostTest : public support::ObstacleFixture {
