@@ -111,6 +111,17 @@ TEST(CourseBaker, ABlockHasWallsAtItsFootAndHeightsAndEdgesOnItsTop)
     EXPECT_EQ(heightAt(map, spot(25, 2.5)), 0);
 }
 
+TEST(CourseBaker, OnlyADropOntoTheGroundHasAnEdgeToFallFrom)
+{
+    const TiledMap map = build("slope 10 4\ndrop 40 2\ndrop 60 2").maps[1].tiles;
+
+    EXPECT_THAT(linesOf(map, "fall"), ElementsAre(Polyline{spot(60, 12, 2), spot(60, -2, 2)}));
+    EXPECT_THAT(linesOf(map, "collision"), testing::Contains(Polyline{spot(40, 12, 2), spot(40, -2, 2)}))
+        << "the wall at the foot of the drop onto the raised road";
+    EXPECT_EQ(heightAt(map, spot(35, 5, 4)), 4);
+    EXPECT_EQ(heightAt(map, spot(45, 5, 2)), 2);
+}
+
 TEST(CourseBaker, NothingHoldsAKartOverAPitOrBeyondAnOpenEdge)
 {
     const TiledMap map = build("pit 20..25 +jump\nopen near 40..60").maps[1].tiles;

@@ -61,10 +61,17 @@ void addStepsAndDrops(const Terrain& terrain, TiledMap& map)
         const Section& after = stretch.first;
         const int rise = static_cast<int>(std::lround(after.height - before.height));
         const Span lanes = after.lanes.grown(overhang);
-        if (rise > 0)
+        if (rise > 0) {
             addRiser(lineAcross(terrain, x, lanes, before.level()), before.height, rise, map);
-        else if (rise < 0)
+        } else if (rise < 0 && after.height > 0) {
+            // The height tiles take a kart down onto a road that still stands raised. An edge would take
+            // it down as many steps again, and would also drop a kart already on the lower road, which
+            // passes under it on the screen.
+            map.addPolyline("collision", lineAcross(terrain, x, lanes, after.level()),
+                            withHeight(before.height));
+        } else if (rise < 0) {
             addLedge(lineAcross(terrain, x, lanes, after.level()), after.height, -rise, "", map);
+        }
     }
 }
 
