@@ -40,6 +40,8 @@ protected:
     void reborn() override { dust(); }
     /// The input that takes the ground body toward a point in world space.
     engine::Point steerToward(engine::Point target) const;
+    /// Whether it has ever been near the screen.
+    bool hasBeenNear() const { return hasBeenNear_; }
 
 private:
     void hideBatchWhenIdle();

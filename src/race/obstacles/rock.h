@@ -36,10 +36,11 @@ protected:
     void setup() override;
     void shatter();
 
-private:
-    void standOnMap();
     /// How far the car that the camera follows is past it, in world space; 0 while there is none.
     float lagBehindCamera() const;
+
+private:
+    void standOnMap();
     bool isStruckByShield(const CarNode* kart) const;
 
     int hitPoints_ = 20;

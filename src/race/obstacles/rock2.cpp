@@ -5,6 +5,8 @@
 #include "race/race_world.h"
 #include "save/player_status.h"
 
+#include <limits>
+
 using namespace engine;
 
 namespace kart {
@@ -27,14 +29,21 @@ void Rock2::updateBeforeCollide(float dt)
         showHeightOfDrop();
 }
 
-bool Rock2::isKartNear() const
+float Rock2::fallGap() const
 {
     if (!playerNode)
-        return false;
+        return std::numeric_limits<float>::infinity();
     const float zoom = RaceWorld::getInstance()->getScalableNode()->getScaleX();
     const float apart = distance(worldPositionOf(carShadow), worldPositionOf(playerNode->carShadow));
-    return apart * ((1 - zoom) + 1) <
+    return apart * ((1 - zoom) + 1) -
            (fallStartDistance != 0 ? fallStartDistance : ys(usualFallStartDistance));
+}
+
+/// No kart comes a screen nearer in one frame, so the fall is never missed.
+bool Rock2::isIdleUnseen() const
+{
+    return !hasBeenNear() && isAir && fallSpeed_ == 0 && lagBehindCamera() <= 0 &&
+           fallGap() > xs(widestScreen);
 }
 
 Point Rock2::getVelocityForDrive(float /*dt*/)

@@ -12,6 +12,9 @@ public:
     void updateBeforeCollide(float dt) override;
     void updateAfterCollide(float dt) override;
     Quad getCarQuadPoints(const engine::Rect& box, float heightScale) const override;
+    /// One that still hangs changes nothing from frame to frame, so until it is first near the screen it
+    /// waits while its kart is more than a screen farther off than it falls for.
+    bool isIdleUnseen() const override;
 
     /// How near the kart must come, on the screen. 0 stands for the usual distance.
     float fallStartDistance = 0;
@@ -19,7 +22,9 @@ public:
 private:
     engine::Point getVelocityForDrive(float dt) override;
     void landing() override;
-    bool isKartNear() const;
+    bool isKartNear() const { return fallGap() < 0; }
+    /// How much farther off its kart is, as it measures, than it must be to fall; above 0 while none.
+    float fallGap() const;
 
     bool isFallSoundPlayed_ = false;
 };

@@ -2,6 +2,7 @@
 #include "race/obstacles/iron_ball2.h"
 #include "race/obstacles/obstacle_fixture.h"
 #include "race/obstacles/road_vehicles.h"
+#include "race/obstacles/rock2.h"
 #include "race/world/navi_point.h"
 #include "save/player_status.h"
 
@@ -119,6 +120,33 @@ protected:
         });
         return path;
     }
+
+    /// Where a rock that hangs far ahead is, how high and whether its shadow shows, frame by frame until
+    /// it has shattered; nothing in the frames that it is left out of.
+    template <class T>
+    std::vector<std::vector<Point>> pathOfHangingRock(bool& wasLeftOut)
+    {
+        const Ref<T> rock{startWithFar<T>(road(columns), {800, 100})};
+        rock->playerNode = race().getPlayer();
+        rock->isAir = true;
+        // Farther than a map, so that only this distance brings the rock back in before it falls.
+        rock->fallStartDistance = 3300;
+        moveBy(rock->carSprite, {0, 2800});
+        race().input = fullThrottle;
+        std::vector<std::vector<Point>> path;
+        wasLeftOut = false;
+        runUntil([&] {
+            wasLeftOut = wasLeftOut || rock->isLeftOut;
+            path.emplace_back();
+            if (!rock->isLeftOut) {
+                const float isShadowShown = rock->carShadowForDisp->isVisible() ? 1 : 0;
+                path.back() = {
+                    placeOf(rock), rock->carSprite->getPosition(), {rock->jumpHeight, isShadowShown}};
+            }
+            return areAllGone();
+        });
+        return path;
+    }
 };
 
 /// A bus that the race steps in every frame, near the screen or not.
@@ -172,6 +200,34 @@ TEST_F(FarObstacleTest, TheChainOfABallWaitsWithItAndFollowsItAgainOnceItIsNear)
     ASSERT_TRUE(runUntil([&] { return !ball->isLeftOut; }));
     step();
     EXPECT_EQ(linkLead(), lead);
+}
+
+/// A hanging rock that the race steps in every frame, however far off its kart is.
+class SteppedRock2 : public Rock2 {
+public:
+    bool isIdleUnseen() const override { return false; }
+};
+
+TEST_F(FarObstacleTest, AHangingRockLeftOutWhileFarFallsAsOneSteppedAllAlong)
+{
+    bool wasLeftOut = true;
+    const auto stepped = pathOfHangingRock<SteppedRock2>(wasLeftOut);
+    EXPECT_FALSE(wasLeftOut);
+    const auto leftOut = pathOfHangingRock<Rock2>(wasLeftOut);
+    EXPECT_TRUE(wasLeftOut);
+
+    ASSERT_TRUE(areAllGone());
+    ASSERT_EQ(leftOut.size(), stepped.size());
+    const auto isBack = [](const std::vector<Point>& frame) { return !frame.empty(); };
+    const auto firstBack = std::ranges::find_if(leftOut.begin() + 1, leftOut.end(), isBack);
+    ASSERT_NE(firstBack, leftOut.end());
+    EXPECT_EQ(firstBack->back().x, 2800) << "it still hung when it came back in";
+    EXPECT_LT(leftOut.back().back().x, 2800) << "it fell";
+    for (std::size_t frame = 0; frame < leftOut.size(); ++frame) {
+        if (isBack(leftOut[frame])) {
+            EXPECT_EQ(leftOut[frame], stepped[frame]) << frame;
+        }
+    }
 }
 
 class GhostTest : public support::ObstacleFixture {
