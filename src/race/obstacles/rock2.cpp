@@ -63,7 +63,8 @@ float Rock2::wakeLine() const
     const auto [a, b, c, d, tx, ty] = course->nodeToWorldTransform();
     const float sum = a * a + b * b + c * c + d * d;
     const float determinant = a * d - b * c;
-    const float shortest = std::sqrt(std::max(sum - std::sqrt(sum * sum - 4 * determinant * determinant), 0.0F) / 2);
+    const float shortest =
+        std::sqrt(std::max(sum - std::sqrt(sum * sum - 4 * determinant * determinant), 0.0F) / 2);
     const float zoom = course->getScaleX();
     const float widening = shortest * ((1 - zoom) + 1);
     if (!(widening > 0))

@@ -196,9 +196,8 @@ void FrameStep::bringBack(CarNode* car)
 void FrameStep::putInFrame(CarNode* car)
 {
     auto& cars = world_.carsInFrame_;
-    const auto later = std::ranges::upper_bound(cars, car->raceOrder, {}, [](const CarNode* other) {
-        return other->raceOrder;
-    });
+    const auto later = std::ranges::upper_bound(cars, car->raceOrder, {},
+                                                [](const CarNode* other) { return other->raceOrder; });
     cars.insert(later, car);
 }
 

@@ -187,8 +187,11 @@ TEST_F(FarObstacleTest, TheFrameHasTheCarsOfTheRaceLessThoseLeftOutInTheirOrder)
 {
     auto* course = make<support::TestRace>();
     course->makeObstacle = [](const TileObject&) { return make<Obstacle>(); };
-    const auto withTwo = [](TestMap map) { return map.thing("obstacle", {300, 40}).thing("obstacle", {1200, 160}); };
-    start({withTwo(road(columns)), withTwo(TestMap(columns)), withTwo(TestMap(columns)), withTwo(TestMap(columns))},
+    const auto withTwo = [](TestMap map) {
+        return map.thing("obstacle", {300, 40}).thing("obstacle", {1200, 160});
+    };
+    start({withTwo(road(columns)), withTwo(TestMap(columns)), withTwo(TestMap(columns)),
+           withTwo(TestMap(columns))},
           course);
     ASSERT_EQ(race().getObstacleCarAry().size(), 8);
     race().input = fullThrottle;
