@@ -12,14 +12,26 @@ void ActionManager::update(float dt)
     ++round_;
     // By index, because actions enlist further nodes.
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        if (const Ref<Node> node = nodes_[i]; node && !node->actionsPaused_)
-            stepActionsOf(*node, dt);
+        Node* node = nodes_[i];
+        if (!node || node->actionsPaused_)
+            continue;
+        const Ref<Node> keepAlive = node;
+        stepActionsOf(*node, dt);
     }
+    // Walking every node each frame would cost as much as the waiting ones, of which a long course has many.
+    if (!mayHaveLeft_)
+        return;
+    mayHaveLeft_ = false;
     std::erase_if(nodes_, [](Node* node) {
         if (node && node->actions_.empty())
             node->listedForActions_ = false;
         return !node || !node->listedForActions_;
     });
+}
+
+void ActionManager::noteIdle(const Node& node)
+{
+    mayHaveLeft_ = mayHaveLeft_ || node.listedForActions_;
 }
 
 // Any step may change the list, so each looks anew for the oldest action that has not had its turn.
@@ -53,6 +65,7 @@ void ActionManager::forget(Node& node)
 {
     std::replace(nodes_.begin(), nodes_.end(), &node, static_cast<Node*>(nullptr));
     node.listedForActions_ = false;
+    mayHaveLeft_ = true;
 }
 
 } // namespace engine

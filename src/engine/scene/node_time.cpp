@@ -23,6 +23,8 @@ Action* Node::runAction(Action* action)
 void Node::stopAction(Action* action)
 {
     std::erase(actions_, action);
+    if (actions_.empty() && actionManager_)
+        actionManager_->noteIdle(*this);
 }
 
 void Node::stopActionByTag(int tag)
@@ -33,6 +35,8 @@ void Node::stopActionByTag(int tag)
 void Node::stopAllActions()
 {
     actions_.clear();
+    if (actionManager_)
+        actionManager_->noteIdle(*this);
 }
 
 Action* Node::getActionByTag(int tag) const
