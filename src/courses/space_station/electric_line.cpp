@@ -99,7 +99,8 @@ void ElectricLine::update(float dt)
         return;
     setVisible(map_.isVisible());
     if (!isVisible()) {
-        bursts_->removeAllChildren();
+        if (!bursts_->getChildren().empty())
+            bursts_->removeAllChildren();
         return;
     }
 

@@ -59,14 +59,9 @@ float Rock2::wakeLine() const
     if (!playerNode)
         return Rock::wakeLine();
     const Node* course = RaceWorld::getInstance()->getScalableNode();
-    // A length on the course is at least this long in the world.
-    const auto [a, b, c, d, tx, ty] = course->nodeToWorldTransform();
-    const float sum = a * a + b * b + c * c + d * d;
-    const float determinant = a * d - b * c;
-    const float shortest =
-        std::sqrt(std::max(sum - std::sqrt(sum * sum - 4 * determinant * determinant), 0.0F) / 2);
     const float zoom = course->getScaleX();
-    const float widening = shortest * ((1 - zoom) + 1);
+    // What a length along the course comes to at least, as the rock measures it.
+    const float widening = leastStretchOf(course->nodeToWorldTransform()) * ((1 - zoom) + 1);
     if (!(widening > 0))
         return -std::numeric_limits<float>::infinity();
     const float reach = (fallStartDistanceOrUsual() + xs(widestScreen)) / widening;
