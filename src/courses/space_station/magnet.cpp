@@ -70,17 +70,20 @@ void Magnet::update(float dt)
 /// size; a map of the course stretches no length by less than its least stretch.
 bool Magnet::isSurelyOutOfReach(const Node* course, const CarNode* followed)
 {
-    if (!cornerOnCourse_)
-        cornerOnCourse_ = pointIn(course, getParent(), getBoundingBox().origin);
+    if (!cornerOnCourse_) {
+        const Rect box = getBoundingBox();
+        cornerOnCourse_ = pointIn(course, getParent(), box.origin);
+        poleOffset_ = std::hypot(box.size.width * pole.origin.x, box.size.height * pole.origin.y);
+    }
     const std::optional<Point> kart =
         pointIn(course, followed->carShadow->getParent(), followed->carShadow->getPosition());
     if (!cornerOnCourse_ || !kart)
         return false;
-    const Size size = getBoundingBox().size;
-    const float poleOffset = std::hypot(size.width * pole.origin.x, size.height * pole.origin.y);
-    const float least = leastStretchOf(course->nodeToWorldTransform()) * distance(*kart, *cornerOnCourse_);
+    const Point apart = *kart - *cornerOnCourse_;
     // A hundredth spares any rounding of the sums.
-    return least - poleOffset > xs(reach) * 1.01F + 1;
+    const float farthestInReach = xs(reach) * 1.01F + 1 + poleOffset_;
+    return leastStretchSquaredOf(course->nodeToWorldTransform()) * (apart.x * apart.x + apart.y * apart.y) >
+           farthestInReach * farthestInReach;
 }
 
 } // namespace kart

@@ -27,6 +27,8 @@ private:
 
     /// Where its box starts, on the course, once it has been worked out after entering the stage.
     std::optional<engine::Point> cornerOnCourse_;
+    /// How far the pole is from that corner, in the world.
+    float poleOffset_ = 0;
 };
 
 } // namespace kart

@@ -32,12 +32,20 @@ inline engine::Rect worldBoxOf(const engine::Node* node)
     return worldBoxOf(node, node->getBoundingBox());
 }
 
+/// The square of the least length that a map makes of a unit length, in any direction.
+inline float leastStretchSquaredOf(const engine::Transform& map)
+{
+    if (map.b == 0 && map.c == 0)
+        return std::min(map.a * map.a, map.d * map.d);
+    const float sum = map.a * map.a + map.b * map.b + map.c * map.c + map.d * map.d;
+    const float determinant = map.a * map.d - map.b * map.c;
+    return std::max(sum - std::sqrt(sum * sum - 4 * determinant * determinant), 0.0F) / 2;
+}
+
 /// The least length that a map makes of a unit length, in any direction.
 inline float leastStretchOf(const engine::Transform& map)
 {
-    const float sum = map.a * map.a + map.b * map.b + map.c * map.c + map.d * map.d;
-    const float determinant = map.a * map.d - map.b * map.c;
-    return std::sqrt(std::max(sum - std::sqrt(sum * sum - 4 * determinant * determinant), 0.0F) / 2);
+    return std::sqrt(leastStretchSquaredOf(map));
 }
 
 /// A point of a node's space in the space of one of its ancestors, through the nodes between; none when the
