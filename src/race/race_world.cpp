@@ -89,6 +89,8 @@ void RaceWorld::removeSpentObstacles()
     std::erase_if(obstacleCarAry_, [this](Obstacle* obstacle) {
         if (!obstacle->isDust)
             return false;
+        frameStep_->forget(obstacle);
+        std::erase(carsInFrame_, obstacle);
         obstacle->removeFromParent();
         std::erase(carAry_, obstacle);
         return true;

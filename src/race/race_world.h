@@ -4,6 +4,7 @@
 #include "race/course_hooks.h"
 #include "toolkit/widgets/pausable_layer.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,9 @@ public:
     bool isOutOfRace(const CarNode* car) const;
     /// The racers and then the obstacles, in the order in which they move.
     const Cars& getCarAry() const { return carAry_; }
+    /// Those of `getCarAry` that take part in this frame's passes, in the same order: all but the ones that
+    /// the frame step leaves out while nothing comes near them.
+    const std::vector<CarNode*>& getCarsInFrame() const { return carsInFrame_; }
     const std::vector<CarNode*>& getRacers() const { return racers_; }
     const std::vector<Obstacle*>& getObstacleCarAry() const { return obstacleCarAry_; }
     bool isObstacleCar(const CarNode* car) const;
@@ -137,6 +141,10 @@ private:
     std::unique_ptr<FrameStep> frameStep_;
 
     Cars carAry_;
+    std::vector<CarNode*> carsInFrame_;
+    /// Counts the changes of `carAry_` other than the removal of spent obstacles.
+    std::uint64_t carsChanged_ = 0;
+    std::uint64_t lastRaceOrder_ = 0;
     std::vector<CarNode*> racers_;
     std::vector<Obstacle*> obstacleCarAry_;
     std::vector<CarNode*> goalCarAry_;

@@ -91,7 +91,10 @@ void RaceWorld::removeCars()
     racers_.clear();
     obstacleCarAry_.clear();
     goalCarAry_.clear();
+    frameStep_->forgetAll();
+    carsInFrame_.clear();
     carAry_.clear();
+    ++carsChanged_;
     obstacleTypeCounter_ = lastTypeBeforeObstacles;
 }
 
@@ -158,7 +161,10 @@ void RaceWorld::addObstacle(Obstacle* obstacle)
 
 void RaceWorld::addCar(CarNode* car)
 {
+    car->raceOrder = ++lastRaceOrder_;
     carAry_.emplace_back(car);
+    carsInFrame_.push_back(car);
+    ++carsChanged_;
     scalableNode_->addChild(car, carOrder);
 }
 

@@ -85,13 +85,20 @@ TEST_F(SpaceStationTest, ASparkKeepsItsPaceThroughARetryAndAnEmptyLineIsSkipped)
 
 TEST_F(SpaceStationTest, AMagnetDragsEveryCarButOnlyWhileThePlayerIsNear)
 {
-    for (const auto& [x, pulls] : {std::pair{400.0F, true}, {900.0F, false}}) {
+    // Zoomed out, the reach on the screen spans twice as much of the course.
+    for (const auto& [x, zoom, pulls] :
+         {std::tuple{400.0F, 1.0F, true}, {900.0F, 1.0F, false}, {900.0F, 0.5F, true}}) {
         TestMap map = road().racer("enemy1", {x + 700, 100});
         startCourse({map.thing("object_magnet", {x, 480}, "magnet.png", {155, 167})});
         course().restart();
+        course().getScalableNode()->setScale(zoom);
         runFor(0.5F);
-        EXPECT_NEAR(placeOf(player()).y, startPoint.y + (pulls ? 80 : 0), 8);
-        EXPECT_EQ(placeOf(course().racer("turtle")).y > 130, pulls);
+        const float pulled = placeOf(player()).y - startPoint.y;
+        EXPECT_EQ(pulled > 20, pulls) << zoom;
+        if (zoom == 1) {
+            EXPECT_NEAR(pulled, pulls ? 80 : 0, 8);
+        }
+        EXPECT_EQ(placeOf(course().racer("turtle")).y > 130, pulls) << zoom;
     }
 }
 

@@ -35,7 +35,8 @@ void Course4_1::onExit()
 void Course4_1::update(float dt)
 {
     GameScene::update(dt);
-    for (const CarNode* car : getCarAry())
+    // One that is left out has stayed where it was, on the same steps.
+    for (const CarNode* car : getCarsInFrame())
         stairs_.forgetStepsLeftBehind(car);
 }
 

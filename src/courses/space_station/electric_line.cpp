@@ -95,11 +95,15 @@ void ElectricLine::onEnter()
 
 void ElectricLine::update(float dt)
 {
+    // What the steps below would come to for one that is hidden with its map, and has no sparks left.
+    if (!isVisible() && !map_.isVisible() && bursts_->getChildren().empty())
+        return;
     if (!PlayerStatus::getInstance()->isRacing)
         return;
     setVisible(map_.isVisible());
     if (!isVisible()) {
-        bursts_->removeAllChildren();
+        if (!bursts_->getChildren().empty())
+            bursts_->removeAllChildren();
         return;
     }
 

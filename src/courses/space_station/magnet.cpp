@@ -8,6 +8,8 @@
 #include "race/world/repeating_looks.h"
 #include "toolkit/p_scale_util.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace kart {
@@ -48,17 +50,40 @@ void Magnet::onEnter()
 {
     Sprite::onEnter();
     scheduleWithRace(*this);
+    cornerOnCourse_.reset();
 }
 
 void Magnet::update(float dt)
 {
     const RaceWorld& world = *RaceWorld::getInstance();
     const CarNode* followed = world.getCameraTarget();
+    if (!followed || isSurelyOutOfReach(world.getScalableNode(), followed))
+        return;
     const Point pullPoint = partOf(worldBoxOf(this), pole).origin;
-    if (!followed || distance(worldPositionOf(followed->carShadow), pullPoint) > xs(reach))
+    if (distance(worldPositionOf(followed->carShadow), pullPoint) > xs(reach))
         return;
     for (CarNode* car : world.getCarAry())
         drag(car, pullPoint, dt);
+}
+
+/// The pole is the box's corner in the world, where the course's map takes it, plus a share of the box's own
+/// size; a map of the course stretches no length by less than its least stretch.
+bool Magnet::isSurelyOutOfReach(const Node* course, const CarNode* followed)
+{
+    if (!cornerOnCourse_) {
+        const Rect box = getBoundingBox();
+        cornerOnCourse_ = pointIn(course, getParent(), box.origin);
+        poleOffset_ = std::hypot(box.size.width * pole.origin.x, box.size.height * pole.origin.y);
+    }
+    const std::optional<Point> kart =
+        pointIn(course, followed->carShadow->getParent(), followed->carShadow->getPosition());
+    if (!cornerOnCourse_ || !kart)
+        return false;
+    const Point apart = *kart - *cornerOnCourse_;
+    // A hundredth spares any rounding of the sums.
+    const float farthestInReach = xs(reach) * 1.01F + 1 + poleOffset_;
+    return leastStretchSquaredOf(course->nodeToWorldTransform()) * (apart.x * apart.x + apart.y * apart.y) >
+           farthestInReach * farthestInReach;
 }
 
 } // namespace kart

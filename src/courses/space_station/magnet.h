@@ -2,8 +2,11 @@
 
 #include "engine/render/sprite.h"
 
+#include <optional>
+
 namespace kart {
 
+class CarNode;
 class CourseMap;
 class RepeatingLooks;
 
@@ -16,6 +19,16 @@ public:
 
     void onEnter() override;
     void update(float dt) override;
+
+private:
+    /// Whether the car is so far off that it cannot be in reach, as far as a little sum on the course can
+    /// tell, without the walks through the whole tree that the measure of the reach takes.
+    bool isSurelyOutOfReach(const engine::Node* course, const CarNode* followed);
+
+    /// Where its box starts, on the course, once it has been worked out after entering the stage.
+    std::optional<engine::Point> cornerOnCourse_;
+    /// How far the pole is from that corner, in the world.
+    float poleOffset_ = 0;
 };
 
 } // namespace kart

@@ -23,9 +23,20 @@ private:
 
     void enlist(Node& node, Action& newAction);
     void forget(Node& node);
+    /// The node has no action left.
+    void noteIdle(const Node& node);
+    /// The node's actions have been paused or resumed.
+    void notePaused(const Node& node);
     void stepActionsOf(Node& node, float dt);
 
-    std::vector<Node*> nodes_; ///< A node that has gone leaves a null until the round is over.
+    struct Listed {
+        Node* node; ///< A node that has gone leaves a null until the round is over.
+        /// A copy of the node's own, so that the round need not touch the nodes that wait.
+        bool isPaused;
+    };
+    std::vector<Listed> nodes_;
+    /// Whether a node has gone or run out of actions since the list was last cleared of those.
+    bool mayHaveLeft_ = false;
     unsigned long round_ = 0;
 };
 

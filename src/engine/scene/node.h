@@ -163,6 +163,7 @@ private:
     friend class ClippingNode;
 
     void leaveStage();
+    void setActionsPaused(bool paused);
     void insertInOrder(Ref<Node> child);
     template <class Visitor>
     void forEachChildSafely(Visitor visitor);
@@ -199,6 +200,8 @@ private:
     std::vector<Ref<Action>> actions_;
     bool actionsPaused_ = false;
     bool listedForActions_ = false;
+    /// Its place in its action manager's list, while it is listed.
+    std::size_t actionsIndex_ = 0;
 };
 
 } // namespace engine

@@ -13,7 +13,7 @@ Action* Node::runAction(Action* action)
     if (!actionManager_)
         actionManager_ = &Stage::get().getActionManager();
     if (actions_.empty())
-        actionsPaused_ = !running_;
+        setActionsPaused(!running_);
     actions_.emplace_back(action);
     actionManager_->enlist(*this, *action);
     action->start(this);
@@ -23,6 +23,8 @@ Action* Node::runAction(Action* action)
 void Node::stopAction(Action* action)
 {
     std::erase(actions_, action);
+    if (actions_.empty() && actionManager_)
+        actionManager_->noteIdle(*this);
 }
 
 void Node::stopActionByTag(int tag)
@@ -33,6 +35,8 @@ void Node::stopActionByTag(int tag)
 void Node::stopAllActions()
 {
     actions_.clear();
+    if (actionManager_)
+        actionManager_->noteIdle(*this);
 }
 
 Action* Node::getActionByTag(int tag) const
@@ -82,15 +86,22 @@ void Node::scheduleOnce(std::string_view name, Timer::Callback callback, float d
     schedule(name, std::move(callback), Timing::once(delay));
 }
 
+void Node::setActionsPaused(bool paused)
+{
+    actionsPaused_ = paused;
+    if (listedForActions_)
+        actionManager_->notePaused(*this);
+}
+
 void Node::pause()
 {
-    actionsPaused_ = true;
+    setActionsPaused(true);
     setSchedulesPaused(true);
 }
 
 void Node::resume()
 {
-    actionsPaused_ = false;
+    setActionsPaused(false);
     setSchedulesPaused(false);
 }
 

@@ -9,6 +9,7 @@
 #include "race/karts/quad.h"
 #include "race/karts/route_follower.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
     virtual bool isIdleUnseen() const { return false; }
     /// Takes it out of this frame's passes, or back in.
     virtual void leaveOut(bool isOut) { isLeftOut = isOut; }
+    /// For one that is idle unseen: the x, in the space of the scalable node, at which the body of the car
+    /// that the camera follows must arrive before that car could end its being idle, while the zoom stays.
+    /// Beyond every course for most, which only the screen or a moving car on a map near them can wake.
+    virtual float wakeLine() const { return std::numeric_limits<float>::infinity(); }
 
     // Driving
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/geometry.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace kart {
@@ -67,6 +68,7 @@ struct CarState {
     bool isFrameinReal = false;      ///< on it: only then is the car heard and animated
     bool isInVisibleOverAll = false; ///< hidden for good
     bool isLeftOut = false;          ///< idle far from the screen and every moving car in this frame
+    std::uint64_t raceOrder = 0;     ///< grows along the race's list of cars, which keeps that order
 
     // Motion
     engine::Point moveVelocity;  ///< this frame's input, with the steering smoothed

@@ -2,6 +2,10 @@
 
 #include "engine/scene/node.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 // Where a car's sprites are, and moving them.
 
 namespace kart {
@@ -26,6 +30,35 @@ inline engine::Rect worldBoxOf(const engine::Node* node, const engine::Rect& box
 inline engine::Rect worldBoxOf(const engine::Node* node)
 {
     return worldBoxOf(node, node->getBoundingBox());
+}
+
+/// The square of the least length that a map makes of a unit length, in any direction.
+inline float leastStretchSquaredOf(const engine::Transform& map)
+{
+    if (map.b == 0 && map.c == 0)
+        return std::min(map.a * map.a, map.d * map.d);
+    const float sum = map.a * map.a + map.b * map.b + map.c * map.c + map.d * map.d;
+    const float determinant = map.a * map.d - map.b * map.c;
+    return std::max(sum - std::sqrt(sum * sum - 4 * determinant * determinant), 0.0F) / 2;
+}
+
+/// The least length that a map makes of a unit length, in any direction.
+inline float leastStretchOf(const engine::Transform& map)
+{
+    return std::sqrt(leastStretchSquaredOf(map));
+}
+
+/// A point of a node's space in the space of one of its ancestors, through the nodes between; none when the
+/// ancestor is not one.
+inline std::optional<engine::Point> pointIn(const engine::Node* ancestor, const engine::Node* node,
+                                            engine::Point point)
+{
+    for (; node; node = node->getParent()) {
+        if (node == ancestor)
+            return point;
+        point = node->nodeToParentTransform().apply(point);
+    }
+    return std::nullopt;
 }
 
 /// The part of a box that is given in shares of its width and height.

@@ -93,6 +93,17 @@ bool Rock::isIdleUnseen() const
     return Obstacle::isIdleUnseen() && lagBehindCamera() <= 0;
 }
 
+/// The camera's car passing it ends its wait.
+float Rock::wakeLine() const
+{
+    return onCourse(carSprite).x - xs(wakeMargin);
+}
+
+Point Rock::onCourse(const Node* node) const
+{
+    return RaceWorld::getInstance()->getScalableNode()->convertToNodeSpace(worldPositionOf(node));
+}
+
 float Rock::lagBehindCamera() const
 {
     const CarNode* followed = RaceWorld::getInstance()->getCameraTarget();

@@ -24,6 +24,7 @@ public:
     void updateAfterCollide(float dt) override;
     /// One that the camera has passed is spent further on, seen or not, so it is never left to wait.
     bool isIdleUnseen() const override;
+    float wakeLine() const override;
     void onCollideWithOtherCar(CarNode* other, engine::Point contact) override;
     bool isPositionRocked() const override { return true; }
     Quad getCarQuadPoints(const engine::Rect& box, float heightScale) const override;
@@ -38,6 +39,10 @@ protected:
 
     /// How far the car that the camera follows is past it, in world space; 0 while there is none.
     float lagBehindCamera() const;
+    /// Where a node of the rock is in the space of the scalable node, which the camera and the zoom leave.
+    engine::Point onCourse(const engine::Node* node) const;
+    /// Spares the rounding between that space and the world's, in a wake line.
+    static constexpr float wakeMargin = widestScreen / 4;
 
 private:
     void standOnMap();

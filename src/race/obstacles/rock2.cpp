@@ -5,6 +5,8 @@
 #include "race/race_world.h"
 #include "save/player_status.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace engine;
@@ -35,15 +37,35 @@ float Rock2::fallGap() const
         return std::numeric_limits<float>::infinity();
     const float zoom = RaceWorld::getInstance()->getScalableNode()->getScaleX();
     const float apart = distance(worldPositionOf(carShadow), worldPositionOf(playerNode->carShadow));
-    return apart * ((1 - zoom) + 1) -
-           (fallStartDistance != 0 ? fallStartDistance : ys(usualFallStartDistance));
+    return apart * ((1 - zoom) + 1) - fallStartDistanceOrUsual();
 }
 
-/// No kart comes a screen nearer in one frame, so the fall is never missed.
+float Rock2::fallStartDistanceOrUsual() const
+{
+    return fallStartDistance != 0 ? fallStartDistance : ys(usualFallStartDistance);
+}
+
+/// No kart comes a screen nearer in one frame, so the fall is never missed. The frame step watches the car
+/// that the camera follows for it, so one that aims at another kart is never left out.
 bool Rock2::isIdleUnseen() const
 {
-    return !hasBeenNear() && isAir && fallSpeed_ == 0 && lagBehindCamera() <= 0 &&
+    const bool isKartWatched = !playerNode || playerNode == RaceWorld::getInstance()->getCameraTarget();
+    return isKartWatched && !hasBeenNear() && isAir && fallSpeed_ == 0 && lagBehindCamera() <= 0 &&
            fallGap() > xs(widestScreen);
+}
+
+float Rock2::wakeLine() const
+{
+    if (!playerNode)
+        return Rock::wakeLine();
+    const Node* course = RaceWorld::getInstance()->getScalableNode();
+    const float zoom = course->getScaleX();
+    // What a length along the course comes to at least, as the rock measures it.
+    const float widening = leastStretchOf(course->nodeToWorldTransform()) * ((1 - zoom) + 1);
+    if (!(widening > 0))
+        return -std::numeric_limits<float>::infinity();
+    const float reach = (fallStartDistanceOrUsual() + xs(widestScreen)) / widening;
+    return std::min(Rock::wakeLine(), onCourse(carShadow).x - reach - xs(wakeMargin));
 }
 
 Point Rock2::getVelocityForDrive(float /*dt*/)

@@ -15,6 +15,8 @@ public:
     /// One that still hangs changes nothing from frame to frame, so until it is first near the screen it
     /// waits while its kart is more than a screen farther off than it falls for.
     bool isIdleUnseen() const override;
+    /// Short of it, its kart is too far off, along the course alone, to come within a screen of its fall.
+    float wakeLine() const override;
 
     /// How near the kart must come, on the screen. 0 stands for the usual distance.
     float fallStartDistance = 0;
@@ -25,6 +27,7 @@ private:
     bool isKartNear() const { return fallGap() < 0; }
     /// How much farther off its kart is, as it measures, than it must be to fall; above 0 while none.
     float fallGap() const;
+    float fallStartDistanceOrUsual() const;
 
     bool isFallSoundPlayed_ = false;
 };

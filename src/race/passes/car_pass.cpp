@@ -125,10 +125,10 @@ void collideWithOtherCars(RaceWorld& world, CarNode* car, float dt)
 
     // It is tested where it was at the end of the last frame, against the others where they are now.
     const CarOutline own = outlineAt(world, car, car->prevPosShadow);
-    for (CarNode* other : world.getCarAry()) {
-        // Cars on other maps are not even noted, which keeps the lists short on a long course. One that is
-        // left out of the frame is on none of this car's maps.
-        if (other == car || other->isLeftOut || !isCurrentMapIsSame(car, other) || wereTested(car, other))
+    // One that is left out of the frame is on none of this car's maps.
+    for (CarNode* other : world.getCarsInFrame()) {
+        // Cars on other maps are not even noted, which keeps the lists short on a long course.
+        if (other == car || !isCurrentMapIsSame(car, other) || wereTested(car, other))
             continue;
         car->collisionCheckedCars.push_back(other);
         other->collisionCheckedCars.push_back(car);

@@ -109,6 +109,47 @@ TEST_F(Actions, PausingHoldsOnlyWhatTheNodeHadAtThatMoment)
     EXPECT_EQ(node->getPositionX(), 10);
 }
 
+/// Each records the order of its node's turns; the nodes take theirs in the order in which they began to act.
+TEST_F(Actions, ANodeThatRanOutOfActionsTakesItsTurnAfterThoseThatKeptOn)
+{
+    std::vector<int> turns;
+    const auto turn = [&](int who) {
+        return Tween::create(1, 0, 1, [&turns, who](float) { turns.push_back(who); });
+    };
+    Node* other = show(Node::create());
+    Node* third = show(Node::create());
+    const auto again = [&](Node* which, int who) { which->runAction(RepeatForever::create(turn(who))); };
+
+    for (const bool isStoppedInTheFrame : {false, true}) {
+        turns.clear();
+        again(node, 1);
+        again(other, 2);
+        again(third, 3);
+        step(1, 0.25F);
+        EXPECT_THAT(turns, ElementsAre(1, 2, 3));
+
+        if (isStoppedInTheFrame)
+            node->runAction(CallFunc::create([this] { node->stopAllActions(); }));
+        else
+            node->stopAllActions();
+        step(1, 0.25F);
+        again(node, 1);
+        turns.clear();
+        step(1, 0.25F);
+        EXPECT_THAT(turns, ElementsAre(2, 3, 1)) << isStoppedInTheFrame;
+
+        // Stopped and started again between two frames, it keeps its turn.
+        third->stopAllActions();
+        again(third, 3);
+        turns.clear();
+        step(1, 0.25F);
+        EXPECT_THAT(turns, ElementsAre(2, 3, 1)) << isStoppedInTheFrame;
+        for (Node* each : {node, other, third})
+            each->stopAllActions();
+        step(1, 0.25F);
+    }
+}
+
 TEST_F(Actions, ABlinkRestoresTheVisibility)
 {
     node->runAction(Blink::create(1, 1));

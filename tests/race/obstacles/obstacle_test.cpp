@@ -183,6 +183,37 @@ TEST_F(FarObstacleTest, ARivalStillMeetsOneFarOffScreen)
     EXPECT_GT(placeOf(race().racer("turtle")).x, thirdMapX);
 }
 
+TEST_F(FarObstacleTest, TheFrameHasTheCarsOfTheRaceLessThoseLeftOutInTheirOrder)
+{
+    auto* course = make<support::TestRace>();
+    course->makeObstacle = [](const TileObject&) { return make<Obstacle>(); };
+    const auto withTwo = [](TestMap map) {
+        return map.thing("obstacle", {300, 40}).thing("obstacle", {1200, 160});
+    };
+    start({withTwo(road(columns)), withTwo(TestMap(columns)), withTwo(TestMap(columns)),
+           withTwo(TestMap(columns))},
+          course);
+    ASSERT_EQ(race().getObstacleCarAry().size(), 8);
+    race().input = fullThrottle;
+    std::size_t mostLeftOut = 0;
+    std::size_t comebacks = 0;
+    std::vector<CarNode*> inFrame;
+    ASSERT_TRUE(runUntil([&] {
+        const std::size_t before = inFrame.size();
+        inFrame.clear();
+        for (CarNode* car : race().getCarAry()) {
+            if (!car->isLeftOut)
+                inFrame.push_back(car);
+        }
+        EXPECT_EQ(race().getCarsInFrame(), inFrame);
+        mostLeftOut = std::max(mostLeftOut, race().getCarAry().size() - inFrame.size());
+        comebacks += inFrame.size() > before && before != 0 ? 1 : 0;
+        return placeOf(player()).x > thirdMapX + 1000;
+    }));
+    EXPECT_GE(mostLeftOut, 4);
+    EXPECT_GE(comebacks, 2) << "the obstacles of each map come back as it nears";
+}
+
 TEST_F(FarObstacleTest, TheChainOfABallWaitsWithItAndFollowsItAgainOnceItIsNear)
 {
     IronBall2* ball = startWithFar<IronBall2>(road(columns), {800, 100});
