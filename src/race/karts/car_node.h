@@ -57,6 +57,9 @@ public:
     virtual bool isIdleUnseen() const { return false; }
     /// Takes it out of this frame's passes, or back in.
     virtual void leaveOut(bool isOut) { isLeftOut = isOut; }
+    /// What a frame still does to it while it is left out, in the turn in which `updateAfterCollide` would
+    /// have run and with the same time. By default nothing.
+    virtual void updateLeftOut(float /*dt*/) {}
 
     // Driving
 

@@ -36,7 +36,7 @@ template <class Pass>
 void FrameStep::forEachCarInRace(Pass pass)
 {
     for (CarNode* car : world_.getCarAry()) {
-        if (world_.isOutOfRace(car) || car->isLeftOut)
+        if (world_.isOutOfRace(car))
             continue;
         // When the camera follows a rival, the race is a demonstration that starts again at its goal.
         if (car == world_.getCameraTarget() && car->isGoal && !world_.isPlayer(car)) {
@@ -55,8 +55,16 @@ void FrameStep::run(float dt)
             moveCar(car, stepTimeOf(car, dt));
     }
     world_.getSharedScheduler()->update(dt);
-    forEachCarInRace([&](CarNode* car) { collideWithCars(car, dt); });
-    forEachCarInRace([&](CarNode* car) { collideWithCourse(car, dt); });
+    forEachCarInRace([&](CarNode* car) {
+        if (!car->isLeftOut)
+            collideWithCars(car, dt);
+    });
+    forEachCarInRace([&](CarNode* car) {
+        if (car->isLeftOut)
+            car->updateLeftOut(dt);
+        else
+            collideWithCourse(car, dt);
+    });
 }
 
 void FrameStep::settle()

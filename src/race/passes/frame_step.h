@@ -13,7 +13,8 @@ class CarNode;
 /// Takes all the cars of a race through one frame, in three passes: each moves, then they collide with
 /// each other, then with the course. An obstacle that has never been near the screen and rests is left
 /// out while its maps are neither on the screen nor under a car that moves, nor next to one of those:
-/// until then a frame would change nothing about it.
+/// until then a frame would change nothing about it, but what little it would is done in its turn of the
+/// last pass (`CarNode::updateLeftOut`).
 class FrameStep {
 public:
     explicit FrameStep(RaceWorld& world);
