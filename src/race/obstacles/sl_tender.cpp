@@ -34,7 +34,24 @@ void SLTender::drag(float distance)
 void SLTender::updateAfterCollide(float dt)
 {
     SL::updateAfterCollide(dt);
-    // Before the race no car counts as on screen, so nothing else gives the body a depth.
+    keepDepthBeforeTheRace();
+}
+
+/// Only a locomotive that runs drags its tenders, and turns their wheels.
+bool SLTender::isIdleUnseen() const
+{
+    return SL::isIdleUnseen() && !(parentSL && parentSL->mayRunInThisFrame());
+}
+
+void SLTender::updateLeftOut(float dt)
+{
+    SL::updateLeftOut(dt);
+    keepDepthBeforeTheRace();
+}
+
+/// Before the race no car counts as on screen, so nothing else gives the body a depth.
+void SLTender::keepDepthBeforeTheRace()
+{
     if (parentSL && !PlayerStatus::getInstance()->isRacing)
         carSprite->setDepth(parentSL->carSprite->getVertexZ());
 }

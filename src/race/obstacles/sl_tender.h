@@ -19,6 +19,9 @@ public:
     void drag(float distance);
 
     void updateAfterCollide(float dt) override;
+    /// It waits with its locomotive, which drags it once it drives.
+    bool isIdleUnseen() const override;
+    void updateLeftOut(float dt) override;
     void onCollideWithOtherCar(CarNode* other, engine::Point contact) override;
 
     // Set by `SL::addTender`.
@@ -28,6 +31,7 @@ public:
 private:
     void setup() override;
     engine::Animation* getAnimation() const override;
+    void keepDepthBeforeTheRace();
 
     float defaultY_ = 0;
 };
