@@ -60,6 +60,8 @@ Result<void> RaceWorld::buildCourse()
 
     tables_ = std::make_unique<CourseTables>(*this, *chain_);
     frameStep_ = std::make_unique<FrameStep>(*this);
+    constexpr std::size_t usualFrames = 5 * 60 * 60;
+    frameTimes_.reserve(usualFrames);
     return {};
 }
 
@@ -75,6 +77,7 @@ void RaceWorld::makeNodes()
 void RaceWorld::stepCars(float dt)
 {
     frameStep_->run(dt);
+    frameTimes_.push_back(dt);
 }
 
 void RaceWorld::updateMapVisivlity()

@@ -42,6 +42,9 @@ public:
     void resetRace();
     /// Moves every car, ticks the shared scheduler, and collides the cars with each other and the course.
     void stepCars(float dt);
+    /// The time of each step of this race that has ended, in order: what waits far off the screen can
+    /// catch up with the clock later.
+    const std::vector<float>& getFrameTimes() const { return frameTimes_; }
     /// Shows the maps that are on the screen and hides the others. Call it after moving the camera.
     void updateMapVisivlity();
     void removeSpentObstacles();
@@ -140,6 +143,7 @@ private:
     std::unique_ptr<CourseTables> tables_;
     std::unique_ptr<FrameStep> frameStep_;
 
+    std::vector<float> frameTimes_;
     Cars carAry_;
     std::vector<CarNode*> carsInFrame_;
     /// Counts the changes of `carAry_` other than the removal of spent obstacles.

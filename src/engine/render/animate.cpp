@@ -14,6 +14,7 @@ Animate::Animate(Animation* animation)
 void Animate::start(Node* target)
 {
     IntervalAction::start(target);
+    sprite_ = dynamic_cast<Sprite*>(target);
     shown_ = nullptr;
 }
 
@@ -25,10 +26,8 @@ void Animate::update(float progress)
     const auto reached =
         static_cast<std::size_t>(std::max(0.0F, progress) * static_cast<float>(frames.size()));
     const SpriteFrame* frame = frames[std::min(reached, frames.size() - 1)];
-    if (frame == std::exchange(shown_, frame))
-        return;
-    if (auto* sprite = dynamic_cast<Sprite*>(getTarget()))
-        sprite->setFrame(frame);
+    if (frame != std::exchange(shown_, frame) && sprite_)
+        sprite_->setFrame(frame);
 }
 
 } // namespace engine

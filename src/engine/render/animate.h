@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Sprite;
+
 /// Shows an animation's frames once on a sprite, which keeps the last. A null animation ends at once.
 class Animate : public ActionOf<Animate, IntervalAction> {
 public:
@@ -17,6 +19,8 @@ public:
 
 private:
     Ref<Animation> animation_;
+    /// The target, if it is a sprite.
+    Sprite* sprite_ = nullptr;
     /// Null until the first update of a run.
     const SpriteFrame* shown_ = nullptr;
 };

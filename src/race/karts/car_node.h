@@ -62,6 +62,11 @@ public:
     /// that the camera follows must arrive before that car could end its being idle, while the zoom stays.
     /// Beyond every course for most, which only the screen or a moving car on a map near them can wake.
     virtual float wakeLine() const { return std::numeric_limits<float>::infinity(); }
+    /// Whether, left out, it still takes its turn in the last pass of a frame, through `updateLeftOut`.
+    virtual bool takesTurnWhileLeftOut() const { return false; }
+    /// What a frame still does to it while it is left out, in the turn in which `updateAfterCollide` would
+    /// have run and with the same time.
+    virtual void updateLeftOut(float /*dt*/) {}
 
     // Driving
 

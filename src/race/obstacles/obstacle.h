@@ -42,9 +42,10 @@ protected:
     engine::Point steerToward(engine::Point target) const;
     /// Whether it has ever been near the screen.
     bool hasBeenNear() const { return hasBeenNear_; }
+    /// Hides its sprite batch when nothing in it shows, and shows it again when this one is on screen.
+    void hideBatchWhenIdle();
 
 private:
-    void hideBatchWhenIdle();
 
     bool hasBeenNear_ = false;
 };

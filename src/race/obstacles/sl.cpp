@@ -4,8 +4,11 @@
 #include "engine/render/animate.h"
 #include "engine/render/animation_cache.h"
 #include "race/obstacles/sl_tender.h"
+#include "race/race_world.h"
+#include "save/player_status.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -29,6 +32,7 @@ void SL::setup()
     powerStatic = {.speed = 10, .performance = 5, .weight = 20, .handle = 2, .offroad = 5};
     solidPart_ = lowSolidPart;
     prevSpritePosition_ = carSprite->getPosition();
+    batch_ = carShadow->getParent();
     startAnimation();
 }
 
@@ -66,14 +70,53 @@ float SL::getVertexZFromIndex(unsigned index) const
     return carSprite->getVertexZ() + getHeading() * depthPerTender * static_cast<float>(index);
 }
 
+bool SL::isIdleUnseen() const
+{
+    return Obstacle::isIdleUnseen() && !mayRunInThisFrame();
+}
+
+/// The trains judge their batch one by one in the last pass, and the last judgement holds; their nodes lie
+/// in the batch in the order in which the frame takes them. So of those that wait, only one that owns the
+/// last node need judge: it finds the batch as it would have, had they all taken part.
+void SL::updateLeftOut(float /*dt*/)
+{
+    if (PlayerStatus::getInstance()->isRacing && isOwnNode(batch_->getChildren().back()))
+        hideBatchWhenIdle();
+}
+
+bool SL::mayRunInThisFrame() const
+{
+    const std::size_t frame = RaceWorld::getInstance()->getFrameTimes().size();
+    if (std::exchange(mayRunFrame_, frame) != frame)
+        mayRun_ = mayRun();
+    return mayRun_;
+}
+
+void SL::leaveOut(bool isOut)
+{
+    const std::vector<float>& frameTimes = RaceWorld::getInstance()->getFrameTimes();
+    if (isOut && !isLeftOut)
+        wheelsStandSince_ = frameTimes.size();
+    else if (!isOut && isLeftOut)
+        catchUp(std::span(frameTimes).subspan(wheelsStandSince_));
+    Obstacle::leaveOut(isOut);
+}
+
+/// Left out, it neither moves nor drags its train, and nothing of it shows: only its wheels and its
+/// cooldowns have missed the frames.
+void SL::catchUp(std::span<const float> frameTimes)
+{
+    for (const float dt : frameTimes) {
+        bounceUpCooldowns_.tick(dt);
+        bounceDownCooldowns_.tick(dt);
+    }
+    catchUpWheels(frameTimes);
+}
+
 void SL::updateAfterCollide(float dt)
 {
     Obstacle::updateAfterCollide(dt);
-
-    const float t = dt * animationSpeed_;
-    if (animationSpeed_ < fastestAnimation)
-        animationSpeed_ += dt;
-    updateAnimation(t);
+    const float t = turnWheels(dt);
 
     const Point position = carSprite->getPosition();
     if (isAutoDriveStartable()) {
@@ -85,6 +128,26 @@ void SL::updateAfterCollide(float dt)
     bounceUpCooldowns_.tick(dt);
     bounceDownCooldowns_.tick(dt);
     prevSpritePosition_ = position;
+}
+
+void SL::catchUpWheels(std::span<const float> frameTimes)
+{
+    for (const float dt : frameTimes)
+        turnWheels(dt);
+}
+
+bool SL::isOwnNode(const Node* node) const
+{
+    return node == carSprite || node == carShadow || node == carShadowForDisp;
+}
+
+float SL::turnWheels(float dt)
+{
+    const float t = dt * animationSpeed_;
+    if (animationSpeed_ < fastestAnimation)
+        animationSpeed_ += dt;
+    updateAnimation(t);
+    return t;
 }
 
 void SL::startAnimation()

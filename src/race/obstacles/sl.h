@@ -3,6 +3,8 @@
 #include "race/karts/cooldowns.h"
 #include "race/obstacles/obstacle.h"
 
+#include <limits>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,8 +27,19 @@ public:
 
     void onExit() override;
     void updateAfterCollide(float dt) override;
-    /// Its wheels speed up from the start of the race, wherever it is.
-    bool isIdleUnseen() const override { return false; }
+    /// Until it is first near the screen, one that rests waits for something to come near, as long as it
+    /// could not set off in this frame and another train judges its sprite batch.
+    bool isIdleUnseen() const override;
+    /// Its wheels speed up from the start of the race wherever it is. While it waits they stand, and when
+    /// it comes back they turn through each frame that it missed, by that frame's time, so that they show
+    /// the very picture that they would have.
+    void leaveOut(bool isOut) override;
+    /// It still takes its turn at judging its batch.
+    bool takesTurnWhileLeftOut() const override { return true; }
+    void updateLeftOut(float dt) override;
+    /// Whether it runs, or might set off before this frame is over. Worked out once a frame, for it and
+    /// its tenders.
+    bool mayRunInThisFrame() const;
     /// Spends the train too.
     void dust() override;
 
@@ -39,6 +52,9 @@ public:
 protected:
     void setup() override;
     bool isIdleShakeEnable() const override { return false; }
+    /// Whether it runs, or might set off before this frame is over. Once it has set off, a train runs
+    /// until it is spent.
+    virtual bool mayRun() const { return isFrameinOnce; }
     /// Null for wheels that stand still.
     virtual engine::Animation* getAnimation() const { return nullptr; }
     /// -1 for a train that heads left, against the race, and 1 for one that heads right.
@@ -46,8 +62,15 @@ protected:
 
     /// Two frames that lie side by side in the body's texture, shared under a name.
     engine::Animation* wheelAnimation(std::string_view name, const engine::Rect& firstFrame) const;
+    /// Steps the wheels by the frame time, sped up, and answers the time that they were stepped by.
+    float turnWheels(float dt);
+    /// Turns the wheels, and what goes with them, through frames in which the train was left out.
+    virtual void catchUpWheels(std::span<const float> frameTimes);
+    /// Whether the node is one of those that it draws.
+    virtual bool isOwnNode(const engine::Node* node) const;
 
 private:
+    void catchUp(std::span<const float> frameTimes);
     void startAnimation();
     void updateAnimation(float t);
 
@@ -55,6 +78,14 @@ private:
     engine::Ref<engine::Action> animationAction_;
     float animationSpeed_ = 1;
     engine::Point prevSpritePosition_;
+    // What a frame reads of one that waits, side by side.
+    /// The frame, counted from the start of the race, for which `mayRun_` holds.
+    mutable std::size_t mayRunFrame_ = std::numeric_limits<std::size_t>::max();
+    mutable bool mayRun_ = true;
+    /// The first frame that the wheels have not turned through.
+    std::size_t wheelsStandSince_ = 0;
+    /// The sprite batch of its nodes.
+    const engine::Node* batch_ = nullptr;
     Cooldowns bounceUpCooldowns_;
     Cooldowns bounceDownCooldowns_;
 };

@@ -5,6 +5,7 @@
 #include "race/race_world.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace engine;
 
@@ -45,9 +46,19 @@ bool SLNormal::isAutoDriveStartable()
 
 bool SLNormal::isDue() const
 {
+    return gapToCameraTarget() < startDistance;
+}
+
+bool SLNormal::mayBeDue() const
+{
+    return gapToCameraTarget() < startDistance + widestScreen;
+}
+
+float SLNormal::gapToCameraTarget() const
+{
     const CarNode* followed = RaceWorld::getInstance()->getCameraTarget();
-    return followed &&
-           std::abs(worldPositionOf(followed->carSprite).x - worldPositionOf(carSprite).x) < 3 * widestScreen;
+    return followed ? std::abs(worldPositionOf(followed->carSprite).x - worldPositionOf(carSprite).x)
+                    : std::numeric_limits<float>::infinity();
 }
 
 void SLNormal::updateAfterCollide(float dt)
@@ -57,6 +68,35 @@ void SLNormal::updateAfterCollide(float dt)
         updateRod();
     if (dustCheck())
         dust();
+}
+
+/// It waits only before it has set off, so it has stood where it is; and hidden, its rod has kept its depth.
+void SLNormal::catchUpWheels(std::span<const float> frameTimes)
+{
+    bool hasTurned = false;
+    for (const float dt : frameTimes) {
+        turnWheels(dt);
+        if (rod_ && turnCrank())
+            hasTurned = true;
+    }
+    if (hasTurned)
+        rotateRod();
+}
+
+float SLNormal::wakeLine() const
+{
+    const Node* course = RaceWorld::getInstance()->getScalableNode();
+    // What a length along the course comes to at least in the window.
+    const float stretch = leastStretchOf(course->nodeToWorldTransform());
+    if (!(stretch > 0))
+        return -std::numeric_limits<float>::infinity();
+    const float x = course->convertToNodeSpace(worldPositionOf(carSprite)).x;
+    return x - (startDistance + widestScreen) / stretch - wakeMargin;
+}
+
+bool SLNormal::isOwnNode(const Node* node) const
+{
+    return SL::isOwnNode(node) || (rod_ && node == rod_);
 }
 
 bool SLNormal::dustCheck() const
@@ -99,12 +139,19 @@ void SLNormal::createRod()
 
 void SLNormal::updateRod()
 {
-    const float frameX = carSprite->getTextureRect().minX();
-    if (frameX != std::exchange(lastFrameX_, frameX))
-        rodAngle_ = std::fmod(rodAngle_ + crankDegreesPerFrame, 360.0F);
+    turnCrank();
     rotateRod();
     rod_->setVertexZ(carSprite->getVertexZ());
     rod_->setVisible(carSprite->isVisible());
+}
+
+bool SLNormal::turnCrank()
+{
+    const float frameX = carSprite->getTextureRect().minX();
+    const bool turns = frameX != std::exchange(lastFrameX_, frameX);
+    if (turns)
+        rodAngle_ = std::fmod(rodAngle_ + crankDegreesPerFrame, 360.0F);
+    return turns;
 }
 
 void SLNormal::rotateRod()

@@ -34,7 +34,30 @@ void SLTender::drag(float distance)
 void SLTender::updateAfterCollide(float dt)
 {
     SL::updateAfterCollide(dt);
-    // Before the race no car counts as on screen, so nothing else gives the body a depth.
+    keepDepthBeforeTheRace();
+}
+
+/// Only a locomotive that runs drags its tenders, and turns their wheels.
+bool SLTender::isIdleUnseen() const
+{
+    return SL::isIdleUnseen() && !(parentSL && parentSL->mayRunInThisFrame());
+}
+
+/// Before the race a tender's body takes its depth from the locomotive in every frame.
+void SLTender::catchUpWheels(std::span<const float> frameTimes)
+{
+    SL::catchUpWheels(frameTimes);
+    keepDepthBeforeTheRace();
+}
+
+float SLTender::wakeLine() const
+{
+    return parentSL ? parentSL->wakeLine() : SL::wakeLine();
+}
+
+/// Before the race no car counts as on screen, so nothing else gives the body a depth.
+void SLTender::keepDepthBeforeTheRace()
+{
     if (parentSL && !PlayerStatus::getInstance()->isRacing)
         carSprite->setDepth(parentSL->carSprite->getVertexZ());
 }

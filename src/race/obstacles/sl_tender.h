@@ -19,6 +19,10 @@ public:
     void drag(float distance);
 
     void updateAfterCollide(float dt) override;
+    /// It waits with its locomotive, which drags it once it drives.
+    bool isIdleUnseen() const override;
+    /// It is judged again with its locomotive.
+    float wakeLine() const override;
     void onCollideWithOtherCar(CarNode* other, engine::Point contact) override;
 
     // Set by `SL::addTender`.
@@ -28,6 +32,8 @@ public:
 private:
     void setup() override;
     engine::Animation* getAnimation() const override;
+    void catchUpWheels(std::span<const float> frameTimes) override;
+    void keepDepthBeforeTheRace();
 
     float defaultY_ = 0;
 };

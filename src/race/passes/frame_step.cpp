@@ -56,7 +56,17 @@ void FrameStep::run(float dt)
         moveCar(car, stepTimeOf(car, dt));
     world_.getSharedScheduler()->update(dt);
     forEachCarInRace([&](CarNode* car) { collideWithCars(car, dt); });
-    forEachCarInRace([&](CarNode* car) { collideWithCourse(car, dt); });
+    // What is left out but still takes its turn has it where it stands in the race's order.
+    std::size_t next = 0;
+    const auto turnsBefore = [&](std::uint64_t raceOrder) {
+        for (; next < turnsWhileLeftOut_.size() && turnsWhileLeftOut_[next]->raceOrder < raceOrder; ++next)
+            turnsWhileLeftOut_[next]->updateLeftOut(dt);
+    };
+    forEachCarInRace([&](CarNode* car) {
+        turnsBefore(car->raceOrder);
+        collideWithCourse(car, dt);
+    });
+    turnsBefore(std::numeric_limits<std::uint64_t>::max());
 }
 
 void FrameStep::settle()
@@ -118,6 +128,7 @@ void FrameStep::leaveOutIdleObstacles()
             file(car);
         } else if (car->isLeftOut) {
             car->leaveOut(false);
+            std::erase(turnsWhileLeftOut_, car);
             if (!isAnew)
                 putInFrame(car);
         }
@@ -190,19 +201,26 @@ void FrameStep::bringBack(CarNode* car)
     unfileFromMaps(car);
     std::erase_if(lookouts_, [car](const Lookout& lookout) { return lookout.car == car; });
     car->leaveOut(false);
+    std::erase(turnsWhileLeftOut_, car);
     putInFrame(car);
 }
 
 void FrameStep::putInFrame(CarNode* car)
 {
     auto& cars = world_.carsInFrame_;
-    const auto later = std::ranges::upper_bound(cars, car->raceOrder, {},
-                                                [](const CarNode* other) { return other->raceOrder; });
-    cars.insert(later, car);
+    cars.insert(inRaceOrder(cars, car), car);
+}
+
+std::vector<CarNode*>::iterator FrameStep::inRaceOrder(std::vector<CarNode*>& cars, const CarNode* car)
+{
+    return std::ranges::upper_bound(cars, car->raceOrder, {},
+                                    [](const CarNode* other) { return other->raceOrder; });
 }
 
 void FrameStep::file(CarNode* car)
 {
+    if (car->takesTurnWhileLeftOut() && std::ranges::find(turnsWhileLeftOut_, car) == turnsWhileLeftOut_.end())
+        turnsWhileLeftOut_.insert(inRaceOrder(turnsWhileLeftOut_, car), car);
     for (const CourseMap* map : car->currentMapAry)
         waitingOnMap_[map->getIndex()].push_back(car);
     float line = car->wakeLine();
@@ -226,10 +244,12 @@ void FrameStep::forget(CarNode* car)
         return;
     unfileFromMaps(car);
     std::erase_if(lookouts_, [car](const Lookout& lookout) { return lookout.car == car; });
+    std::erase(turnsWhileLeftOut_, car);
 }
 
 void FrameStep::forgetAll()
 {
+    turnsWhileLeftOut_.clear();
     for (auto& waiting : waitingOnMap_)
         waiting.clear();
     lookouts_.clear();

@@ -48,6 +48,8 @@ private:
     /// On the lists of its maps, and among the lookouts when it has a wake line.
     void file(CarNode* car);
     void unfileFromMaps(CarNode* car);
+    /// Where the car goes among cars in the race's order.
+    static std::vector<CarNode*>::iterator inRaceOrder(std::vector<CarNode*>& cars, const CarNode* car);
     void moveCar(CarNode* car, float dt);
     float stepTimeOf(const CarNode* car, float dt) const;
     void markFraming(CarNode* car, const engine::Rect& worldBox) const;
@@ -72,6 +74,8 @@ private:
     std::vector<std::vector<CarNode*>> waitingOnMap_;
     /// Of the cars left out, those with a wake line, the nearest last.
     std::vector<Lookout> lookouts_;
+    /// Of the cars left out, those that still take a turn in the last pass, in the race's order.
+    std::vector<CarNode*> turnsWhileLeftOut_;
     /// What the wake lines were drawn for.
     const CarNode* lookoutTarget_ = nullptr;
     engine::Transform lookoutScale_;

@@ -4,6 +4,8 @@
 #include "race/obstacles/sl_tender.h"
 #include "race/world/tile_object.h"
 
+#include <array>
+
 namespace kart {
 namespace {
 
@@ -131,6 +133,120 @@ TEST_F(SLTest, KartsAreThrownOffTheRailsAndKeepTheirSideForHalfASecond)
     runFor(0.15F);
     EXPECT_EQ(thrownAt(-170), -90);
     EXPECT_EQ(thrownAt(180), -90);
+}
+
+/// A car of a train that the race steps in every frame, however far off it is.
+template <class Car>
+class Stepped : public Car {
+public:
+    bool isIdleUnseen() const override { return false; }
+};
+
+/// Twelve narrow maps, with a train on the seventh: the player comes within three screens of it before its
+/// map is near the screen.
+class FarTrainTest : public support::ObstacleFixture {
+protected:
+    using Frame = std::vector<std::vector<float>>;
+
+    /// Frame by frame, from the start of the race until the train is gone: whether the batches of the
+    /// locomotive and of its tenders show; and for each car of the train where it is and which picture of
+    /// its wheels it shows, with the place of the rod for the locomotive, but nothing while it is left out.
+    /// The player drives up until the train sets off, in the frame `startFrame`, and then waits.
+    template <class Locomotive, class Tender>
+    std::vector<Frame> lifeOfFarTrain(float tenderSpacing, bool& wasLeftOut, std::size_t& startFrame)
+    {
+        constexpr int columns = 40;
+        auto* course = make<support::TestRace>();
+        course->makeObstacle = [](const TileObject& object) -> Obstacle* {
+            if (object.group->name == "obstacle_tender")
+                return make<Tender>();
+            auto* made = make<Locomotive>();
+            made->isAutoDrive = true;
+            return made;
+        };
+        std::vector maps(12, support::TestMap(columns));
+        maps[0] = road(columns);
+        maps[6]
+            .thing("obstacle_sl", {900, 300}, "sl_outbound_0.png", {393, 314})
+            .thing("obstacle_tender", {900 + tenderSpacing, 300}, "sl_tender_0.png", {212, 218})
+            .thing("obstacle_tender", {900 + 2 * tenderSpacing, 300}, "sl_tender_0.png", {212, 218});
+        start(maps, course);
+        player()->reset({200, 60});
+
+        const std::vector<Ref<Obstacle>> train(race().getObstacleCarAry().begin(),
+                                               race().getObstacleCarAry().end());
+        SL* locomotive = static_cast<SL*>(train[0].get());
+        for (Obstacle* tender : {train[1].get(), train[2].get()})
+            locomotive->addTender(static_cast<SLTender*>(tender));
+        const Ref<Node> rod = locomotive->carSprite->getParent()->getChildren().back();
+        const std::array<Ref<Node>, 2> batches{locomotive->carShadow->getParent(),
+                                               train[1]->carShadow->getParent()};
+        const Point home = placeOf(locomotive);
+
+        std::vector<Frame> life;
+        wasLeftOut = false;
+        bool hasStarted = false;
+        // Frames of unlike lengths, so that waiting wheels must catch up with the very times that they
+        // missed.
+        constexpr std::array frameTimes{1.0F / 60, 1.0F / 45, 1.0F / 50};
+        for (std::size_t frame = 0; !areAllGone() && frame < 4000; ++frame) {
+            race().input = hasStarted ? Point{} : fullThrottle;
+            step(1, frameTimes[frame % frameTimes.size()]);
+            if (!hasStarted && placeOf(locomotive) != home) {
+                hasStarted = true;
+                startFrame = frame;
+            }
+
+            Frame& shown = life.emplace_back();
+            shown.push_back({batches[0]->isVisible() ? 1.0F : 0, batches[1]->isVisible() ? 1.0F : 0});
+            for (const Obstacle* car : train) {
+                wasLeftOut = wasLeftOut || car->isLeftOut;
+                std::vector<float>& looks = shown.emplace_back();
+                if (!car->isLeftOut && car->getParent())
+                    looks = {placeOf(car).x, placeOf(car).y, car->carSprite->getTextureRect().minX()};
+            }
+            if (!locomotive->isLeftOut && rod->getParent())
+                shown[1].insert(shown[1].end(), {rod->getPositionX(), rod->getPositionY()});
+        }
+        EXPECT_TRUE(hasStarted && areAllGone());
+        return life;
+    }
+
+    template <class Locomotive>
+    void expectLeftOutToRunAsStepped(float tenderSpacing)
+    {
+        bool wasLeftOut = true;
+        std::size_t start = 0;
+        const auto stepped =
+            lifeOfFarTrain<Stepped<Locomotive>, Stepped<SLTender>>(tenderSpacing, wasLeftOut, start);
+        EXPECT_FALSE(wasLeftOut);
+        const std::size_t steppedStart = start;
+        const auto leftOut = lifeOfFarTrain<Locomotive, SLTender>(tenderSpacing, wasLeftOut, start);
+        EXPECT_TRUE(wasLeftOut);
+
+        EXPECT_GT(steppedStart, 60U) << "it waited a while";
+        EXPECT_EQ(start, steppedStart);
+        ASSERT_EQ(leftOut.size(), stepped.size());
+        for (std::size_t frame = 0; frame < leftOut.size(); ++frame) {
+            for (std::size_t part = 0; part < leftOut[frame].size(); ++part) {
+                const std::vector<float>& looks = leftOut[frame][part];
+                // From the frame in which it sets off, nothing of it may be left out.
+                if (!looks.empty() || frame >= start) {
+                    EXPECT_EQ(looks, stepped[frame][part]) << "frame " << frame << ", part " << part;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(FarTrainTest, AnOncomingTrainThatWaitedFarOffSetsOffAndShowsItsWheelsAsOneSteppedAllAlong)
+{
+    expectLeftOutToRunAsStepped<SLNormal>(1400);
+}
+
+TEST_F(FarTrainTest, AMirroredTrainThatWaitedFarOffSetsOffAndShowsItsWheelsAsOneSteppedAllAlong)
+{
+    expectLeftOutToRunAsStepped<SLFlip>(-1400);
 }
 
 } // namespace
