@@ -6,6 +6,7 @@
 #include "race/obstacles/obstacle.h"
 #include "race/passes/frame_step.h"
 #include "race/world/course_tables.h"
+#include "race/world/held_loops.h"
 #include "race/world/map_chain.h"
 #include "race/world/repeating_looks.h"
 #include "save/player_status.h"
@@ -57,6 +58,8 @@ Result<void> RaceWorld::buildCourse()
     scalableNode_->addChild(obstacleAndItemsBatch_);
     looks_ = RepeatingLooks::create(*chain_);
     scalableNode_->addChild(looks_);
+    heldLoops_ = HeldLoops::create();
+    scalableNode_->addChild(heldLoops_);
 
     tables_ = std::make_unique<CourseTables>(*this, *chain_);
     frameStep_ = std::make_unique<FrameStep>(*this);

@@ -15,6 +15,7 @@ class FrameStep;
 class MapChain;
 class Obstacle;
 class Player;
+class HeldLoops;
 class RepeatingLooks;
 
 /// The simulation of one race: the course, the cars on it and the rules between them, without camera,
@@ -62,6 +63,8 @@ public:
     engine::Scheduler* getSharedScheduler() const { return sharedScheduler_; }
     /// Plays the loops that only change how the course looks, on the maps near the screen.
     RepeatingLooks& getRepeatingLooks() const { return *looks_; }
+    /// Holds the loops of the looks of things that wait out of the frame.
+    HeldLoops& getHeldLoops() const { return *heldLoops_; }
 
     // The course
 
@@ -133,6 +136,7 @@ private:
     engine::Layer* shackableNode_ = nullptr;
     engine::Node* scalableNode_ = nullptr;
     RepeatingLooks* looks_ = nullptr;
+    HeldLoops* heldLoops_ = nullptr;
 
     engine::Ref<engine::SpriteBatch> obstacleAndItemsBatch_;
     engine::Ref<engine::SpriteBatch> playerBatch_;

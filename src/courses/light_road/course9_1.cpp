@@ -30,19 +30,23 @@ void Course9_1::update(float dt)
     applyStopRule();
 }
 
+// A ball that has been near the screen is never left out of the frame again, so those in the frame are
+// all the balls that can have been seen.
 void Course9_1::applyStopRule()
 {
     if (!isCameraTargetOnStopMap())
         return;
-    for (Obstacle* obstacle : getObstacleCarAry()) {
-        if (auto* ball = dynamic_cast<IronBall2*>(obstacle); ball && ball->isFrameinOnce)
+    for (CarNode* car : getCarsInFrame()) {
+        if (auto* ball = dynamic_cast<IronBall2*>(car); ball && ball->isFrameinOnce)
             ball->isStopIron = true;
     }
 }
 
 bool Course9_1::isCameraTargetOnStopMap() const
 {
-    const auto stopsIron = [this](const CourseMap* map) { return contains(stopMaps_, map); };
+    const auto stopsIron = [this](const CourseMap* map) {
+        return map->getIndex() < isStopMap_.size() && isStopMap_[map->getIndex()];
+    };
     return getCameraTarget() && std::ranges::any_of(getCameraTarget()->currentMapAry, stopsIron);
 }
 
@@ -58,8 +62,9 @@ MapNames Course9_1::getMapAry() const
 void Course9_1::postCreateAMap(CourseMap* map, std::size_t count)
 {
     SpaceCourse::postCreateAMap(map, count);
-    if (map->getProperties().get("stopIron").asBool())
-        stopMaps_.push_back(map);
+    if (isStopMap_.size() <= map->getIndex())
+        isStopMap_.resize(map->getIndex() + 1);
+    isStopMap_[map->getIndex()] = map->getProperties().get("stopIron").asBool();
 }
 
 bool Course9_1::isCreateObstacle(const ObjectGroup* group, const MapObject* /*object*/) const

@@ -30,7 +30,8 @@ private:
     std::string_view getLiftedLayerName() const override { return "partition_near"; }
     bool isCameraTargetOnStopMap() const;
 
-    std::vector<const CourseMap*> stopMaps_;
+    /// By the index of the map.
+    std::vector<bool> isStopMap_;
 };
 
 } // namespace kart

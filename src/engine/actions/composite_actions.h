@@ -64,6 +64,8 @@ private:
 class RepeatForever : public ActionOf<RepeatForever, Action> {
 public:
     explicit RepeatForever(IntervalAction* action) : action_(action) {}
+    /// The round that it repeats, where it now is.
+    const IntervalAction& getInnerAction() const { return *action_; }
 
     void start(Node* target) override;
     void step(float dt) override;

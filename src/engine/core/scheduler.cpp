@@ -131,6 +131,12 @@ void Schedulable::setSchedulesPaused(bool paused)
         call->paused = paused;
 }
 
+void Schedulable::setUpdatePaused(bool paused)
+{
+    if (ScheduledCall* call = findCall({}))
+        call->paused = paused;
+}
+
 ScheduledCall* Schedulable::findCall(std::string_view name) const
 {
     for (ScheduledCall* call : calls_) {

@@ -55,6 +55,8 @@ public:
     void unscheduleAll();
     /// Affects the schedules that exist now, not those made later.
     void setSchedulesPaused(bool paused);
+    /// Only the per-frame update, if there is one. Its place among the others stays.
+    void setUpdatePaused(bool paused);
 
 protected:
     Schedulable();

@@ -94,7 +94,15 @@ Point CarNode::bounce(Point velocity, float angle, Object* /*source*/, float dur
     bounceFades_.push_back({.fade = Fade(push.y, duration - spent), .isAlongX = false});
     bounceFades_.push_back({.fade = Fade(push.x, duration - spent), .isAlongX = true});
     isBounce = true;
+    if (isLeftOut)
+        setUpdatePaused(false);
     return push;
+}
+
+void CarNode::leaveOut(bool isOut)
+{
+    isLeftOut = isOut;
+    setUpdatePaused(isOut && bounceFades_.empty());
 }
 
 void CarNode::update(float dt)

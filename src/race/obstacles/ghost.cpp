@@ -9,6 +9,7 @@
 #include "engine/render/texture_cache.h"
 #include "race/karts/chance.h"
 #include "race/karts/placement.h"
+#include "race/race_world.h"
 #include "toolkit/actions/sticky.h"
 #include "toolkit/p_scale_util.h"
 
@@ -66,14 +67,27 @@ void Ghost::setup()
     collisionCheckFlags = CollisionPass::Cars | CollisionPass::Depth;
     powerStatic = {.speed = 0.5F, .performance = 5, .weight = 5, .handle = 5, .offroad = 5};
     solidPart_ = lowSolidPart;
-    carSprite->runAction(RepeatForever::create(Animate::create(walkAnimation(randomBelow(2)))));
+    walk_ = HeldLoop::create(RepeatForever::create(Animate::create(walkAnimation(randomBelow(2)))));
+    carSprite->runAction(tagged(walkTag, walk_.get()));
+    heldLoops_ = &RaceWorld::getInstance()->getHeldLoops();
 }
 
 void Ghost::onExit()
 {
+    if (walk_)
+        heldLoops_->forget(walk_);
     if (carrier_)
         carrier_->removeStuckObject(this);
     Obstacle::onExit();
+}
+
+void Ghost::leaveOut(bool isOut)
+{
+    if (walk_ && isOut && !isLeftOut)
+        heldLoops_->hold(walk_);
+    else if (walk_ && !isOut && isLeftOut)
+        heldLoops_->release(walk_);
+    Obstacle::leaveOut(isOut);
 }
 
 Point Ghost::getBaseSpeed() const

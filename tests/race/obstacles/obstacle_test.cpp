@@ -1,3 +1,5 @@
+#include "engine/actions/composite_actions.h"
+#include "engine/core/random.h"
 #include "race/obstacles/ghost.h"
 #include "race/obstacles/iron_ball2.h"
 #include "race/obstacles/obstacle_fixture.h"
@@ -6,7 +8,9 @@
 #include "race/world/navi_point.h"
 #include "save/player_status.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kart {
 namespace {
@@ -231,6 +235,77 @@ TEST_F(FarObstacleTest, TheChainOfABallWaitsWithItAndFollowsItAgainOnceItIsNear)
     ASSERT_TRUE(runUntil([&] { return !ball->isLeftOut; }));
     step();
     EXPECT_EQ(linkLead(), lead);
+}
+
+/// A ghost that the race steps in every frame, however far off it is.
+class SteppedGhost : public Ghost {
+public:
+    bool isIdleUnseen() const override { return false; }
+};
+
+/// The state of a ghost's walk in a frame: where its round stands, the picture that it shows, and whether
+/// the ghost was left out.
+struct WalkFrame {
+    float elapsed;
+    Rect picture;
+    bool isLeftOut;
+    bool operator==(const WalkFrame&) const = default;
+};
+
+class FarGhostTest : public FarObstacleTest {
+protected:
+    static constexpr int framesWaited = 1500;
+    static constexpr int framesPaused = 30;
+
+    /// Frame times that change from frame to frame, so that no two sums of them agree by chance.
+    static float frameTimeOf(int frame) { return static_cast<float>(1 + frame % 7) / 240; }
+
+    /// The walk of a ghost far ahead, frame by frame, while the player stands for a long while, pauses the
+    /// race once, and then drives up to the ghost.
+    template <class T>
+    std::vector<WalkFrame> walkOfFarGhost()
+    {
+        random::seed(1);
+        const Ref<T> ghost{startWithFar<T>(road(columns), {800, 100})};
+        ghost->playerNode = player();
+        const auto& walk = dynamic_cast<const HeldLoop&>(*ghost->carSprite->getActionByTag(Ghost::walkTag));
+        const IntervalAction& round = dynamic_cast<const RepeatForever&>(walk.getLoop()).getInnerAction();
+
+        std::vector<WalkFrame> frames;
+        for (int frame = 0; placeOf(player()).x < thirdMapX + 400 && frame < 10 * framesWaited; ++frame) {
+            if (frame == framesWaited / 2)
+                race().pauseAll();
+            if (frame == framesWaited / 2 + framesPaused)
+                race().resumeAll();
+            if (frame == framesWaited)
+                race().input = fullThrottle;
+            step(1, frameTimeOf(frame));
+            frames.push_back({round.getElapsed(), ghost->carSprite->getTextureRect(), ghost->isLeftOut});
+        }
+        return frames;
+    }
+};
+
+TEST_F(FarGhostTest, AGhostLeftOutForLongWalksOnAsOneSteppedAllAlongOnceItIsBack)
+{
+    const std::vector<WalkFrame> stepped = walkOfFarGhost<SteppedGhost>();
+    const std::vector<WalkFrame> leftOut = walkOfFarGhost<Ghost>();
+    ASSERT_EQ(leftOut.size(), stepped.size());
+    EXPECT_TRUE(std::ranges::none_of(stepped, &WalkFrame::isLeftOut));
+
+    const auto wait = std::ranges::find_if(leftOut, &WalkFrame::isLeftOut);
+    const auto back = std::ranges::find_if_not(wait, leftOut.end(), &WalkFrame::isLeftOut);
+    ASSERT_NE(back, leftOut.end());
+    EXPECT_GT(back - wait, framesWaited);
+    EXPECT_GT(leftOut.end() - back, 30) << "it was watched for a while";
+    EXPECT_TRUE(std::ranges::all_of(wait, back, [&](const WalkFrame& frame) { return frame == *wait; }))
+        << "its walk waited";
+    EXPECT_NE(stepped[wait - leftOut.begin()], stepped[back - leftOut.begin() - 1]);
+    for (std::size_t frame = 0; frame < leftOut.size(); ++frame) {
+        if (!leftOut[frame].isLeftOut) {
+            EXPECT_EQ(leftOut[frame], stepped[frame]) << frame;
+        }
+    }
 }
 
 /// A hanging rock that the race steps in every frame, however far off its kart is.
