@@ -56,8 +56,8 @@ public:
     /// Whether a frame would change nothing about it while nothing comes near it, so that the race may
     /// leave it out of its passes until something could.
     virtual bool isIdleUnseen() const { return false; }
-    /// Takes it out of this frame's passes, or back in. What is left out rests, so its per-frame update, which
-    /// only fades a bounce, pauses meanwhile.
+    /// Takes it out of this frame's passes, or back in. What is left out rests, so its per-frame update,
+    /// which only fades a bounce, pauses meanwhile.
     virtual void leaveOut(bool isOut);
     /// For one that is idle unseen: the x, in the space of the scalable node, at which the body of the car
     /// that the camera follows must arrive before that car could end its being idle, while the zoom stays.

@@ -46,7 +46,6 @@ protected:
     void hideBatchWhenIdle();
 
 private:
-
     bool hasBeenNear_ = false;
 };
 

@@ -219,7 +219,8 @@ std::vector<CarNode*>::iterator FrameStep::inRaceOrder(std::vector<CarNode*>& ca
 
 void FrameStep::file(CarNode* car)
 {
-    if (car->takesTurnWhileLeftOut() && std::ranges::find(turnsWhileLeftOut_, car) == turnsWhileLeftOut_.end())
+    if (car->takesTurnWhileLeftOut() &&
+        std::ranges::find(turnsWhileLeftOut_, car) == turnsWhileLeftOut_.end())
         turnsWhileLeftOut_.insert(inRaceOrder(turnsWhileLeftOut_, car), car);
     for (const CourseMap* map : car->currentMapAry)
         waitingOnMap_[map->getIndex()].push_back(car);
