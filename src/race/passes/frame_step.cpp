@@ -133,12 +133,16 @@ void FrameStep::leaveOutIdleObstacles()
                 putInFrame(car);
         }
     }
-    if (isAnew) {
-        world_.carsInFrame_.clear();
-        for (CarNode* car : world_.getCarAry()) {
-            if (!car->isLeftOut)
-                world_.carsInFrame_.push_back(car);
-        }
+    if (isAnew)
+        listCarsInFrame();
+}
+
+void FrameStep::listCarsInFrame()
+{
+    world_.carsInFrame_.clear();
+    for (CarNode* car : world_.getCarAry()) {
+        if (!car->isLeftOut)
+            world_.carsInFrame_.push_back(car);
     }
 }
 

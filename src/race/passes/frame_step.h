@@ -40,6 +40,8 @@ private:
 
     void leaveOutIdleObstacles();
     void startWaitingAnew();
+    /// After every car has been judged anew: those that take part, in the race's order.
+    void listCarsInFrame();
     void takeDueLookouts();
     void noteLookoutsDrawn();
     void wakeMapsNear(const CourseMap* map);
