@@ -73,13 +73,8 @@ private:
     template <class Screen>
     void visitPartsScreen(std::string_view name)
     {
-        for (const ItemCategory category : allItemCategories) {
-            go_.openTab(category);
-            look<Screen>(fmt::format("{}_{}", name, categoryKey(category)));
-        }
-        go_.press("btn_help_2.png");
-        look<HelpLayer>(fmt::format("{}_help", name));
-        go_.tap(winSize().center());
+        go_.visitPartsScreen<Screen>(name, [this]<class T>(std::type_identity<T> /*screen*/,
+                                                           std::string_view view) { look<T>(view); });
     }
 
     /// From the course selection back to it, through the race's help, preview, controls, pause and result.

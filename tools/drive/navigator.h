@@ -1,9 +1,14 @@
 #pragma once
 
 #include "drive/session.h"
+#include "engine/scene/stage.h"
 #include "save/item_catalogue.h"
+#include "toolkit/widgets/help_layer.h"
+
+#include <fmt/core.h>
 
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -78,6 +83,19 @@ public:
     void buy(const kart::Item& item);
     /// Says yes to one popup after another, until none shows.
     void acceptPopups();
+    /// Opens each tab of the garage or the shop and then its help, and closes that again. At each stop
+    /// `look(std::type_identity<T>{}, name)` is called, with `T` what must be in sight.
+    template <class Screen, class Look>
+    void visitPartsScreen(std::string_view name, Look look)
+    {
+        for (const kart::ItemCategory category : kart::allItemCategories) {
+            openTab(category);
+            look(std::type_identity<Screen>{}, fmt::format("{}_{}", name, kart::categoryKey(category)));
+        }
+        press("btn_help_2.png");
+        look(std::type_identity<kart::HelpLayer>{}, fmt::format("{}_help", name));
+        tap(engine::winSize().center());
+    }
 
     // After a race
 
