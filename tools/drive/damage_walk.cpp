@@ -73,8 +73,8 @@ private:
     template <class Screen>
     void visitPartsScreen(std::string_view name)
     {
-        go_.visitPartsScreen<Screen>(name, [this]<class T>(std::type_identity<T> /*screen*/,
-                                                           std::string_view view) { look<T>(view); });
+        go_.visitPartsScreen<Screen>(
+            name, [&]<class T>(std::type_identity<T> /*screen*/, std::string_view view) { look<T>(view); });
     }
 
     /// From the course selection back to it, through the race's help, preview, controls, pause and result.

@@ -112,8 +112,8 @@ private:
     template <class Screen>
     void visitPartsScreen(std::string_view name)
     {
-        go_.visitPartsScreen<Screen>(name, [this]<class T>(std::type_identity<T> /*screen*/,
-                                                           std::string_view view) { shoot<T>(view); });
+        go_.visitPartsScreen<Screen>(
+            name, [&]<class T>(std::type_identity<T> /*screen*/, std::string_view view) { shoot<T>(view); });
     }
 
     void visitRace()
