@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <string>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +29,10 @@ void print(int course, const CourseCosts& costs)
                "{:.2f} ms, floor {:.2f} ms. Loading is {:.0f} ms of CPU time.\n",
                frame.cpuMs.median() / floor.cpuMs.median(), frame.cpuMs.quantile(0.95) / floor.cpuMs.median(),
                frame.wallMs.median(), floor.wallMs.median(), costs.load.cpuMs.median());
+    std::string passes;
+    for (const double ms : costs.updateMediansMs)
+        passes += fmt::format("{}{:.1f} µs", passes.empty() ? "" : ", ", 1000 * ms);
+    fmt::print(stderr, "  The update's median in each pass: {}.\n", passes);
 }
 
 class BenchCommand : public Command {

@@ -10,6 +10,10 @@
 #include "save/course_table.h"
 #include "screens/splash_scene.h"
 
+#include <optional>
+#include <sched.h>
+#include <vector>
+
 using namespace engine;
 using namespace kart;
 
@@ -17,6 +21,40 @@ namespace drive {
 namespace {
 
 constexpr int framesPerDrawing = 10;
+constexpr int updatePasses = 3;
+
+/// The cores that this process may run on, in order.
+std::vector<int> allowedCores()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    std::vector<int> cores;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        for (int core = 0; core < CPU_SETSIZE; ++core)
+            if (CPU_ISSET(core, &allowed))
+                cores.push_back(core);
+    return cores;
+}
+
+/// Keeps the calling thread, and every thread that it starts, on one core while it lives.
+class OnOneCore {
+public:
+    explicit OnOneCore(int core)
+    {
+        CPU_ZERO(&before_);
+        sched_getaffinity(0, sizeof before_, &before_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OnOneCore() { sched_setaffinity(0, sizeof before_, &before_); }
+    OnOneCore(const OnOneCore&) = delete;
+    OnOneCore& operator=(const OnOneCore&) = delete;
+
+private:
+    cpu_set_t before_{};
+};
 
 void enterCourse(Session& session, int course)
 {
@@ -72,10 +110,30 @@ void raceWithDrawing(const SessionOptions& options, int course, CourseCosts& cos
     });
 }
 
-void raceWithoutDrawing(const SessionOptions& options, int course, CourseCosts& costs)
+Costs raceWithoutDrawing(const SessionOptions& options, int course)
 {
+    Costs update;
     Session session(options, straightToRace(course));
-    driveToLastMap(session, [&] { costs.update.measure([&] { session.step(); }); });
+    driveToLastMap(session, [&] { update.measure([&] { session.step(); }); });
+    return update;
+}
+
+/// A virtual machine's core can run far slower than its neighbours for minutes at a time, while the
+/// host gives its time to others, and one race on it lifts the whole median. So the race runs on a few
+/// cores spread over those allowed, one after the other, and the pass with the lowest median counts.
+void raceWithoutDrawingOnSeveralCores(const SessionOptions& options, int course, CourseCosts& costs)
+{
+    const std::vector<int> cores = allowedCores();
+    for (std::size_t pass = 0; pass < updatePasses; ++pass) {
+        std::optional<OnOneCore> pinned;
+        if (!cores.empty())
+            pinned.emplace(cores[pass * cores.size() / updatePasses]);
+        Costs update = raceWithoutDrawing(options, course);
+        const double median = update.wallMs.median();
+        if (costs.updateMediansMs.empty() || median < costs.update.wallMs.median())
+            costs.update = std::move(update);
+        costs.updateMediansMs.push_back(median);
+    }
 }
 
 } // namespace
@@ -84,7 +142,7 @@ CourseCosts benchCourse(const SessionOptions& options, int course)
 {
     CourseCosts costs;
     raceWithDrawing(options, course, costs);
-    raceWithoutDrawing(options, course, costs);
+    raceWithoutDrawingOnSeveralCores(options, course, costs);
     return costs;
 }
 
