@@ -5,6 +5,7 @@
 #include "drive/race_setup.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
+#include "race/developer_options.h"
 #include "race/karts/player.h"
 #include "race/world/map_chain.h"
 #include "save/course_table.h"
@@ -21,7 +22,7 @@ namespace drive {
 namespace {
 
 constexpr int framesPerDrawing = 10;
-constexpr int updatePasses = 3;
+constexpr int updatePasses = 5;
 
 /// The cores that this process may run on, in order.
 std::vector<int> allowedCores()
@@ -118,25 +119,37 @@ Costs raceWithoutDrawing(const SessionOptions& options, int course)
     return update;
 }
 
-/// A virtual machine's core can run far slower than its neighbours for minutes at a time, while the
-/// host gives its time to others, and one race on it lifts the whole median. So the race runs on a few
-/// cores spread over those allowed, one after the other, and the pass with the lowest median counts.
+/// A virtual machine's core can run far slower than its neighbours for seconds or minutes, while the
+/// physical core under it is shared with other work, and one race on it lifts the whole median. So the
+/// race runs on a few cores spread over those allowed, one after the other, and the pass with the lowest
+/// median counts. A whole machine can be slow for as long, so a longer chain's race is followed at once
+/// by one on the ordinary chain, on the same core.
 void raceWithoutDrawingOnSeveralCores(const SessionOptions& options, int course, CourseCosts& costs)
 {
     const std::vector<int> cores = allowedCores();
+    const int repeats = chainRepeats;
     for (std::size_t pass = 0; pass < updatePasses; ++pass) {
         std::optional<OnOneCore> pinned;
         if (!cores.empty())
             pinned.emplace(cores[pass * cores.size() / updatePasses]);
-        Costs update = raceWithoutDrawing(options, course);
-        const double median = update.wallMs.median();
-        if (costs.updateMediansMs.empty() || median < costs.update.wallMs.median())
-            costs.update = std::move(update);
-        costs.updateMediansMs.push_back(median);
+        costs.update.add(raceWithoutDrawing(options, course));
+        if (repeats == 1)
+            continue;
+        chainRepeats = 1;
+        costs.ordinaryUpdate.add(raceWithoutDrawing(options, course));
+        chainRepeats = repeats;
     }
 }
 
 } // namespace
+
+void Passes::add(Costs pass)
+{
+    const double median = pass.wallMs.median();
+    if (empty() || median < fastest.wallMs.median())
+        fastest = std::move(pass);
+    mediansMs.push_back(median);
+}
 
 CourseCosts benchCourse(const SessionOptions& options, int course)
 {

@@ -7,14 +7,24 @@
 
 namespace drive {
 
+/// The same work done in several passes, of which the one with the lowest median by the clock counts.
+struct Passes {
+    void add(Costs pass);
+    bool empty() const { return mediansMs.empty(); }
+
+    Costs fastest;
+    /// In the order that the passes ran.
+    std::vector<double> mediansMs;
+};
+
 /// What one course costs.
 struct CourseCosts {
     /// From creating the course to having entered it, with what the splash screen loads in place.
     Costs load;
-    /// Every frame of a race that is not drawn, in the pass whose median is the lowest.
-    Costs update;
-    /// The median of each pass of that race, in the order that they ran.
-    std::vector<double> updateMediansMs;
+    /// Every frame of a race that is not drawn.
+    Passes update;
+    /// The same on the ordinary chain, each pass right after one of `update`, when the chain is longer.
+    Passes ordinaryUpdate;
     /// Every tenth frame of the same race: its update, and its drawing to the last pixel.
     Costs frame;
     Samples drawCalls;
@@ -24,7 +34,8 @@ struct CourseCosts {
 
 /// Races course 1 to 9 with the autopilot, first with drawing and then a few times without. A chain made
 /// longer by `chainRepeats` is driven only as far as the ordinary one reaches, so that both show the same
-/// road.
+/// road, and each of its races that are not drawn is followed by one on the ordinary chain, so that both
+/// lengths are timed under the same load.
 CourseCosts benchCourse(const SessionOptions& options, int course);
 
 } // namespace drive
