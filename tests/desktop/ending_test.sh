@@ -74,3 +74,5 @@ race_and_end() {
 
 # The terminal that started the game is closed.
 race_and_end hangup 'kill -HUP "$pid"'
+# The display ends under the game, as when the session is logged out.
+race_and_end display 'kill "$server"'
