@@ -20,6 +20,8 @@ void catchEndSignals()
 {
     std::signal(SIGINT, noteSignal);
     std::signal(SIGTERM, noteSignal);
+    // The terminal that started the game was closed.
+    std::signal(SIGHUP, noteSignal);
 }
 
 bool isEndSignalled()

@@ -2,7 +2,7 @@
 
 namespace desktop {
 
-/// From now on SIGINT and SIGTERM only ask the game to end, so that it can do so in order.
+/// From now on SIGINT, SIGTERM and SIGHUP only ask the game to end, so that it can do so in order.
 /// A second one ends it at once.
 void catchEndSignals();
 bool isEndSignalled();

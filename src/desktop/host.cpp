@@ -2,6 +2,7 @@
 
 #include "desktop/end_signals.h"
 #include "desktop/frame_pacer.h"
+#include "desktop/lost_display.h"
 
 #include <SDL.h>
 
@@ -46,6 +47,7 @@ DesktopJavaSide::Host Host::javaSideServices()
 bool Host::run()
 {
     catchEndSignals();
+    watchForLostDisplay(window_.getHandle());
     if (!application_.start())
         return false;
     FramePacer pacer;
@@ -53,6 +55,9 @@ bool Host::run()
         const float dt =
             pacer.waitForFrame(isInBackground_ ? backgroundFrameInterval : stage_.getFrameInterval());
         handleEvents();
+        // Drawing would wait for ever on a display that is gone.
+        if (isDisplayLost())
+            break;
         thumbs_.apply(keyboard_.takeIntent());
         stage_.step(dt);
         stage_.draw(renderer_);

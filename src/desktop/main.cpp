@@ -1,10 +1,13 @@
 #include "app/game_application.h"
 #include "desktop/folders.h"
 #include "desktop/host.h"
+#include "desktop/lost_display.h"
 #include "screens/splash_scene.h"
 
 #include <fmt/core.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -30,8 +33,13 @@ int play(engine::StageConfig config)
         return fail(window.failure().message());
 
     kart::GameApplication game([] { return kart::SplashScene::scene(); });
-    return desktop::Host(**window, std::move(config), game).run() ? EXIT_SUCCESS
-                                                                  : fail("the game cannot start");
+    const bool played = desktop::Host(**window, std::move(config), game).run();
+    // The game has ended in order, but closing a window on a display that is gone crashes inside Xlib.
+    if (desktop::isDisplayLost()) {
+        std::fflush(nullptr);
+        std::_Exit(EXIT_SUCCESS);
+    }
+    return played ? EXIT_SUCCESS : fail("the game cannot start");
 }
 
 } // namespace
