@@ -48,7 +48,9 @@ private:
 /// The reason is that of the system call which has just failed.
 Failure systemFailure(const std::string& path, const std::string& attempt)
 {
-    return {path, "cannot " + attempt + ": " + std::generic_category().message(errno)};
+    const int error = errno;
+    return {path, "cannot " + attempt + ": " + std::generic_category().message(error),
+            error == EMFILE || error == ENFILE || error == ENOMEM};
 }
 
 bool permitted(FileOperation operation, const std::string& path)
