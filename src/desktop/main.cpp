@@ -3,11 +3,27 @@
 #include "desktop/host.h"
 #include "screens/splash_scene.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <ctime>
 
 namespace {
+
+/// A launcher may start the game with a standard stream closed. The next file that the game opened would
+/// take its number, and the log would go into that file, or into the connection to the display.
+void openClosedStandardStreams()
+{
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free number, which is this one.
+        if (const int opened = ::open("/dev/null", O_RDWR); opened != stream && opened != -1)
+            ::close(opened);
+    }
+}
 
 int fail(std::string_view reason)
 {
@@ -38,6 +54,7 @@ int play(engine::StageConfig config)
 
 int main(int argc, char* argv[])
 {
+    openClosedStandardStreams();
     engine::StageConfig config;
     desktop::CommandLine commandLine;
     desktop::addStageOptions(commandLine, config, "the user's data directory");
