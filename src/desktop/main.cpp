@@ -8,14 +8,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <ctime>
 
 namespace {
 
 /// A launcher may start the game with a standard stream closed. The next file that the game opened would
 /// take its number, and the log would go into that file, or into the connection to the display.
-void openClosedStandardStreams()
+/// A write past the limit on the size of files would end the game, where it should only fail and be
+/// logged, as one on a full disk is.
+void prepareProcess()
 {
+    std::signal(SIGXFSZ, SIG_IGN);
     for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
         if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
             continue;
@@ -54,7 +58,7 @@ int play(engine::StageConfig config)
 
 int main(int argc, char* argv[])
 {
-    openClosedStandardStreams();
+    prepareProcess();
     engine::StageConfig config;
     desktop::CommandLine commandLine;
     desktop::addStageOptions(commandLine, config, "the user's data directory");

@@ -157,9 +157,6 @@ Result<std::string> readFile(const std::string& path)
 
 Result<void> writeFile(const std::string& path, std::string_view bytes)
 {
-    // A write past the limit on the size of a file would end the process, where it should only fail, as
-    // one on a full disk does.
-    [[maybe_unused]] static const bool isLimitAFailure = (std::signal(SIGXFSZ, SIG_IGN), true);
     const std::lock_guard lock(diskMutex);
     std::error_code reportedByCreate;
     fs::create_directories(fs::path(path).parent_path(), reportedByCreate);

@@ -4,7 +4,6 @@
 #include "support/stage_fixture.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,25 +57,6 @@ TEST(WriteFileDeathTest, AKillAtAnyStepLeavesTheOldFileOrTheNew)
     }
     EXPECT_EXIT(dieWhileWriting(path, FileOperation::SyncFolder), testing::ExitedWithCode(killed), "");
     EXPECT_EQ(dir.read("save.xml"), "the new contents");
-}
-
-/// Exits with 0 when the write fails and leaves the old file alone.
-void writePastASizeLimit(const support::TempDir& dir, const std::string& path)
-{
-    const rlimit limit{.rlim_cur = 4, .rlim_max = RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const Result<void> written = writeFile(path, "the new contents");
-    const bool whole = dir.read("save.xml") == "old" &&
-                       std::distance(std::filesystem::directory_iterator(dir.path()), {}) == 1;
-    std::_Exit(!written && whole ? 0 : 1);
-}
-
-TEST(WriteFileDeathTest, ALimitOnTheSizeOfFilesFailsTheWriteAndNotTheProcess)
-{
-    const support::TempDir dir;
-    const std::string path = dir.write("save.xml", "old");
-    EXPECT_EXIT(writePastASizeLimit(dir, path), testing::ExitedWithCode(0), "");
-    EXPECT_EQ(dir.read("save.xml"), "old");
 }
 
 TEST(RemoveStaleTemporariesDeathTest, RemovesOnlyWhatAKilledWriteOfANamedFileLeft)
