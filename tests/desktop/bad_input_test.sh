@@ -41,6 +41,17 @@ if [ -e "$saves/.write-probe.tmp999999999" ] || [ ! -e "$saves/.write-probe.tmp9
     echo "FAILED: a start should remove the stale probe of the save folder, and only that" >&2
     status=1
 fi
+# Nor does what lies under the name of its own probe's temporary file hold the start up, or take the
+# write: a pipe, or a link to another file. The shell passes its number on to the game.
+echo "someone's" >"$saves/elsewhere.txt"
+for make in mkfifo "ln -s $saves/elsewhere.txt"; do
+    said=$(timeout 60 bash -c "$make "\$1/.write-probe.tmp\$\$" && exec "\$2" --save-dir "\$1"" - "$saves" "$game" 2>&1)
+    if [[ $said != "kartwheel: display"* || $(<"$saves/elsewhere.txt") != "someone's" ]]; then
+        echo "FAILED: a start should write its probe past a '$make' in its place, but gave: $said" >&2
+        status=1
+    fi
+done
+rm "$saves/elsewhere.txt"
 
 # Without --save-dir the saves go to the user's data directory. A data directory that is named empty or
 # relative counts as none given, so that the saves neither land at the root nor follow the working folder.

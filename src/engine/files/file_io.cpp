@@ -77,7 +77,10 @@ Result<void> writeThenRename(const std::string& temporary, const std::string& pa
 {
     if (!permitted(FileOperation::Create, path))
         return systemFailure(path, "create");
-    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    // The name is this process's, and what is found under it is left over or not the game's: a pipe
+    // would hold the write until it had a reader, and a link would lead it into another file.
+    ::unlink(temporary.c_str());
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.isOpen())
         return systemFailure(path, "create");
 
