@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace desktop {
@@ -60,6 +61,17 @@ void addStageOptions(CommandLine& commandLine, engine::StageConfig& config, cons
 
 std::string userSaveDir()
 {
+    // A folder in these variables that is empty or relative is to be ignored, yet SDL takes it as it stands,
+    // and would put the saves at the root, or wherever the game happens to be started.
+    const auto isAbsolute = [](const char* name) {
+        const char* folder = std::getenv(name);
+        return folder && folder[0] == '/';
+    };
+    if (!isAbsolute("XDG_DATA_HOME")) {
+        ::unsetenv("XDG_DATA_HOME");
+        if (!isAbsolute("HOME"))
+            return {};
+    }
     return takeSdlPath(SDL_GetPrefPath("", "kartwheel"));
 }
 

@@ -4,13 +4,33 @@
 #include "desktop/lost_display.h"
 #include "screens/splash_scene.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 namespace {
+
+/// A launcher may start the game with a standard stream closed. The next file that the game opened would
+/// take its number, and the log would go into that file, or into the connection to the display.
+/// A write past the limit on the size of files would end the game, where it should only fail and be
+/// logged, as one on a full disk is.
+void prepareProcess()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free number, which is this one.
+        if (const int opened = ::open("/dev/null", O_RDWR); opened != stream && opened != -1)
+            ::close(opened);
+    }
+}
 
 int fail(std::string_view reason)
 {
@@ -46,6 +66,7 @@ int play(engine::StageConfig config)
 
 int main(int argc, char* argv[])
 {
+    prepareProcess();
     engine::StageConfig config;
     desktop::CommandLine commandLine;
     desktop::addStageOptions(commandLine, config, "the user's data directory");

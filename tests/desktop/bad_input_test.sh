@@ -41,6 +41,38 @@ if [ -e "$saves/.write-probe.tmp999999999" ] || [ ! -e "$saves/.write-probe.tmp9
     echo "FAILED: a start should remove the stale probe of the save folder, and only that" >&2
     status=1
 fi
+# Nor does what lies under the name of its own probe's temporary file hold the start up, or take the
+# write: a pipe, or a link to another file. The shell passes its number on to the game.
+echo "someone's" >"$saves/elsewhere.txt"
+for make in mkfifo "ln -s $saves/elsewhere.txt"; do
+    said=$(timeout 60 bash -c "$make "\$1/.write-probe.tmp\$\$" && exec "\$2" --save-dir "\$1"" - "$saves" "$game" 2>&1)
+    if [[ $said != "kartwheel: display"* || $(<"$saves/elsewhere.txt") != "someone's" ]]; then
+        echo "FAILED: a start should write its probe past a '$make' in its place, but gave: $said" >&2
+        status=1
+    fi
+done
+rm "$saves/elsewhere.txt"
+
+# Without --save-dir the saves go to the user's data directory. A data directory that is named empty or
+# relative counts as none given, so that the saves neither land at the root nor follow the working folder.
+mkdir "$saves/elsewhere"
+for data_home in "" "relative/data"; do
+    rm -rf "$saves/home"
+    mkdir "$saves/home"
+    said=$(cd "$saves/elsewhere" && timeout 60 env HOME="$saves/home" XDG_DATA_HOME="$data_home" "$game" 2>&1)
+    if [[ $said != "kartwheel: display"* || ! -d $saves/home/.local/share/kartwheel ]] ||
+        [ -n "$(ls -A "$saves/elsewhere")" ]; then
+        echo "FAILED: with XDG_DATA_HOME='$data_home' the saves should go under HOME, but gave: $said" >&2
+        status=1
+    fi
+done
+for home in "" "relative"; do
+    said=$(cd "$saves/elsewhere" && timeout 60 env -u XDG_DATA_HOME HOME="$home" "$game" 2>&1)
+    if [[ $said != *"user's data directory: it cannot be found"* ]] || [ -n "$(ls -A "$saves/elsewhere")" ]; then
+        echo "FAILED: with HOME='$home' there is no user's data directory, but gave: $said" >&2
+        status=1
+    fi
+done
 
 # Without a driver for GL. The GL library may say more on its own lines, but ours must be there, once.
 said=$(timeout 60 xvfb-run -a env LIBGL_DRIVERS_PATH=/nowhere "$game" --save-dir "$saves" 2>&1 >/dev/null) && status=1

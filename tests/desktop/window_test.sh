@@ -66,3 +66,28 @@ pid=$!
 repeat_until "the second start" '[ "$(saved_number bootCount)" = 2 ]' true
 kill -TERM "$pid"
 wait "$pid" || fail "SIGTERM did not end the game in order"
+
+# A limit on the size of files fails every save, as a full disk does. The game plays on, and the saves
+# stay as they were.
+cp -r "$saves" "$saves.before"
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$saves" "$saves.before"' EXIT
+bash -c 'ulimit -f 0 && exec "$@"' - "$game" --save-dir "$saves" --size 568x320 2> >(cat >"$saves.before/log") &
+pid=$!
+repeat_until "the title's failed save" 'grep -qs "File too large" "$saves.before/log"' true
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "the game ended when it could not save"
+kill -TERM "$pid"
+wait "$pid" || fail "SIGTERM did not end the game in order after a failed save"
+rm "$saves.before/log"
+diff -r "$saves.before" "$saves" >&2 || fail "a save that failed changed the save folder"
+
+# Started with stderr closed, as some launchers do, the game must not take a file or connection of its
+# own for stderr and write its log into that. Here the log has a line for a damaged save.
+printf damaged >"$saves/power.xml"
+"$game" --save-dir "$saves" --size 568x320 2>&- &
+pid=$!
+repeat_until "the title with stderr closed" '[ -f "$saves/power.xml.damaged" ]' true
+sleep 2
+kill -TERM "$pid"
+repeat_until "the end after SIGTERM with stderr closed" '! kill -0 "$pid" 2>/dev/null' true
+wait "$pid" || fail "SIGTERM did not end the game in order with stderr closed"

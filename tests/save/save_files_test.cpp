@@ -3,10 +3,16 @@
 #include "save/player_status_fixture.h"
 #include "save/saved_progress.h"
 
+#include <fcntl.h>
 #include <fmt/printf.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <vector>
 
 using namespace engine;
 using namespace kart;
@@ -58,6 +64,32 @@ TEST_F(SaveFiles, AnEmptyFileIsRefilledAndWrittenByItsFirstReader)
     EXPECT_EQ(onDisk("equipment.xml"), equipment());
 }
 
+/// While it lives, the process can open no more files, as when it has run out of descriptors.
+class NoFreeDescriptors {
+public:
+    NoFreeDescriptors()
+    {
+        getrlimit(RLIMIT_NOFILE, &old_);
+        rlimit few = old_;
+        few.rlim_cur = std::min<rlim_t>(old_.rlim_cur, 256);
+        setrlimit(RLIMIT_NOFILE, &few);
+        for (int taken = 0; (taken = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            taken_.push_back(taken);
+    }
+    ~NoFreeDescriptors()
+    {
+        for (const int taken : taken_)
+            ::close(taken);
+        setrlimit(RLIMIT_NOFILE, &old_);
+    }
+    NoFreeDescriptors(const NoFreeDescriptors&) = delete;
+    NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
+
+private:
+    rlimit old_{};
+    std::vector<int> taken_;
+};
+
 TEST_F(SaveFiles, ADamagedFileIsKeptAsideAndCostsOnlyItsOwnContents)
 {
     for (const auto& damaged : files) {
@@ -80,6 +112,44 @@ TEST_F(SaveFiles, ADamagedFileIsKeptAsideAndCostsOnlyItsOwnContents)
         EXPECT_TRUE((status().*damaged.write)());
         EXPECT_EQ(saves.read(damaged.name + ".damaged"), cutOff);
     }
+}
+
+TEST_F(SaveFiles, AFileThatTheSystemHadNoMeansToOpenIsNeitherSetAsideNorWrittenOver)
+{
+    for (const auto& file : files) {
+        (status().*file.contents)().set("mark", "kept");
+        ASSERT_TRUE((status().*file.write)());
+    }
+    progress::addCoins(100);
+    const auto oldContents = [&] {
+        std::vector<std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(saves.path()))
+            contents.push_back(entry.path().filename().string() + ": " +
+                               saves.read(entry.path().filename().string()));
+        std::ranges::sort(contents);
+        return contents;
+    };
+    const std::vector<std::string> old = oldContents();
+
+    const LogCapture log;
+    restart();
+    {
+        const NoFreeDescriptors taken;
+        status();
+        EXPECT_EQ(progress::getCoins(), 0);
+    }
+    for (const auto& file : files) {
+        EXPECT_FALSE((status().*file.contents)().contains("mark")) << file.name;
+        EXPECT_FALSE((status().*file.write)()) << file.name;
+    }
+    progress::addCoins(5);
+    EXPECT_EQ(oldContents(), old);
+    EXPECT_THAT(log.text(), testing::HasSubstr("Too many open files; left as it is"));
+
+    restart();
+    for (const auto& file : files)
+        EXPECT_EQ((status().*file.contents)().get("mark"), Value("kept")) << file.name;
+    EXPECT_EQ(progress::getCoins(), 100);
 }
 
 TEST_F(SaveFiles, AFailedWriteIsReportedAndLeavesTheOldFileWhole)

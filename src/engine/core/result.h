@@ -10,6 +10,9 @@ namespace engine {
 struct Failure {
     std::string file;
     std::string reason;
+    /// The system lacked the means at the time, such as a free descriptor or memory, and the file may be
+    /// whole.
+    bool isMomentary = false;
 
     /// "file: reason"
     std::string message() const { return file + ": " + reason; }

@@ -48,7 +48,9 @@ private:
 /// The reason is that of the system call which has just failed.
 Failure systemFailure(const std::string& path, const std::string& attempt)
 {
-    return {path, "cannot " + attempt + ": " + std::generic_category().message(errno)};
+    const int error = errno;
+    return {path, "cannot " + attempt + ": " + std::generic_category().message(error),
+            error == EMFILE || error == ENFILE || error == ENOMEM};
 }
 
 bool permitted(FileOperation operation, const std::string& path)
@@ -75,7 +77,10 @@ Result<void> writeThenRename(const std::string& temporary, const std::string& pa
 {
     if (!permitted(FileOperation::Create, path))
         return systemFailure(path, "create");
-    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    // The name is this process's, and what is found under it is left over or not the game's: a pipe
+    // would hold the write until it had a reader, and a link would lead it into another file.
+    ::unlink(temporary.c_str());
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.isOpen())
         return systemFailure(path, "create");
 

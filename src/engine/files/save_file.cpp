@@ -14,11 +14,18 @@ constexpr std::string_view logTag = "save";
 std::optional<Dictionary> SaveFile::load()
 {
     damagedFileInPlace_ = false;
+    unreadFileInPlace_ = false;
     if (!fileExists(path_))
         return std::nullopt;
     Result<Dictionary> contents = readDictionaryFile(path_);
     if (contents)
         return std::move(*contents);
+    // The file is most likely whole, and the next start reads it.
+    if (contents.failure().isMomentary) {
+        unreadFileInPlace_ = true;
+        logFailure(logTag, {path_, contents.failure().reason + "; left as it is"});
+        return std::nullopt;
+    }
 
     const Result<std::string> aside = setFileAside(path_);
     damagedFileInPlace_ = !aside;
@@ -29,6 +36,10 @@ std::optional<Dictionary> SaveFile::load()
 
 bool SaveFile::save(const Dictionary& contents)
 {
+    if (unreadFileInPlace_ && fileExists(path_)) {
+        logFailure(logTag, {path_, "it could not be read, and is not written over"});
+        return false;
+    }
     if (damagedFileInPlace_ && fileExists(path_)) {
         if (const Result<std::string> aside = setFileAside(path_); !aside) {
             logFailure(logTag, aside.failure());
