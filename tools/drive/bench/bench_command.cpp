@@ -27,31 +27,31 @@ std::string growth(const CourseCosts& costs)
 {
     if (costs.ordinaryUpdate.empty())
         return {};
-    const double ordinary = costs.ordinaryUpdate.fastest.wallMs.median();
+    const double ordinary = costs.ordinaryUpdate.fastestOfEachFrame().median();
     return fmt::format(R"(, "ordinary_update_us": {:.1f}, "update_growth": {:.2f})", 1000 * ordinary,
-                       costs.update.fastest.wallMs.median() / ordinary);
+                       costs.update.fastestOfEachFrame().median() / ordinary);
 }
 
 void print(int course, const CourseCosts& costs)
 {
-    const Costs& update = costs.update.fastest;
+    const Samples update = costs.update.fastestOfEachFrame();
     const Costs& frame = costs.frame;
     const Costs& floor = costs.floor;
     fmt::print(R"({{"course": {}, "update_us": {:.1f}, "update_us_p99": {:.1f}, "allocs": {}, "draws": {}, )"
                R"("frame_ms": {:.2f}, "floor_ms": {:.2f}, "load_ms": {:.0f}, "rss_mb": {:.0f}{}}})"
                "\n",
-               course, 1000 * update.wallMs.median(), 1000 * update.wallMs.quantile(0.99),
-               frame.allocations.median(), costs.drawCalls.quantile(0.99), frame.cpuMs.median(),
-               floor.cpuMs.median(), costs.load.wallMs.median(), peakMegabytes(), growth(costs));
+               course, 1000 * update.median(), 1000 * update.quantile(0.99), frame.allocations.median(),
+               costs.drawCalls.quantile(0.99), frame.cpuMs.median(), floor.cpuMs.median(),
+               costs.load.wallMs.median(), peakMegabytes(), growth(costs));
     std::fflush(stdout);
     fmt::print(stderr,
                "  A frame is {:.2f} floors of CPU time ({:.2f} at the 95th percentile). By the clock: frame "
                "{:.2f} ms, floor {:.2f} ms. Loading is {:.0f} ms of CPU time.\n",
                frame.cpuMs.median() / floor.cpuMs.median(), frame.cpuMs.quantile(0.95) / floor.cpuMs.median(),
                frame.wallMs.median(), floor.wallMs.median(), costs.load.cpuMs.median());
-    fmt::print(stderr, "  The update's median in each pass: {}", inMicroseconds(costs.update.mediansMs));
+    fmt::print(stderr, "  The update's median in each pass: {}", inMicroseconds(costs.update.medians()));
     if (!costs.ordinaryUpdate.empty())
-        fmt::print(stderr, "; on the ordinary chain: {}", inMicroseconds(costs.ordinaryUpdate.mediansMs));
+        fmt::print(stderr, "; on the ordinary chain: {}", inMicroseconds(costs.ordinaryUpdate.medians()));
     fmt::print(stderr, ".\n");
 }
 

@@ -111,19 +111,19 @@ void raceWithDrawing(const SessionOptions& options, int course, CourseCosts& cos
     });
 }
 
-Costs raceWithoutDrawing(const SessionOptions& options, int course)
+Samples raceWithoutDrawing(const SessionOptions& options, int course)
 {
     Costs update;
     Session session(options, straightToRace(course));
     driveToLastMap(session, [&] { update.measure([&] { session.step(); }); });
-    return update;
+    return update.wallMs;
 }
 
 /// A virtual machine's core can run far slower than its neighbours for seconds or minutes, while the
-/// physical core under it is shared with other work, and one race on it lifts the whole median. So the
-/// race runs on a few cores spread over those allowed, one after the other, and the pass with the lowest
-/// median counts. A whole machine can be slow for as long, so a longer chain's race is followed at once
-/// by one on the ordinary chain, on the same core.
+/// physical core under it is shared with other work, and a whole machine can be slowed as long by others
+/// on its host. So the race runs on a few cores spread over those allowed, one after the other, and each
+/// frame counts at its fastest; a longer chain's race is followed at once by one on the ordinary chain, on
+/// the same core.
 void raceWithoutDrawingOnSeveralCores(const SessionOptions& options, int course, CourseCosts& costs)
 {
     const std::vector<int> cores = allowedCores();
@@ -142,14 +142,6 @@ void raceWithoutDrawingOnSeveralCores(const SessionOptions& options, int course,
 }
 
 } // namespace
-
-void Passes::add(Costs pass)
-{
-    const double median = pass.wallMs.median();
-    if (empty() || median < fastest.wallMs.median())
-        fastest = std::move(pass);
-    mediansMs.push_back(median);
-}
 
 CourseCosts benchCourse(const SessionOptions& options, int course)
 {

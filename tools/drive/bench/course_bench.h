@@ -7,21 +7,11 @@
 
 namespace drive {
 
-/// The same work done in several passes, of which the one with the lowest median by the clock counts.
-struct Passes {
-    void add(Costs pass);
-    bool empty() const { return mediansMs.empty(); }
-
-    Costs fastest;
-    /// In the order that the passes ran.
-    std::vector<double> mediansMs;
-};
-
 /// What one course costs.
 struct CourseCosts {
     /// From creating the course to having entered it, with what the splash screen loads in place.
     Costs load;
-    /// Every frame of a race that is not drawn.
+    /// By the clock, every frame of a race that is not drawn.
     Passes update;
     /// The same on the ordinary chain, each pass right after one of `update`, when the chain is longer.
     Passes ordinaryUpdate;

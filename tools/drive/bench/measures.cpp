@@ -41,6 +41,31 @@ void Costs::measure(const std::function<void()>& work)
     cpuMs.add(cpu);
 }
 
+Samples Passes::fastestOfEachFrame() const
+{
+    Samples fastest;
+    if (passes_.empty())
+        return fastest;
+    std::size_t frames = passes_.front().values().size();
+    for (const Samples& pass : passes_)
+        frames = std::min(frames, pass.values().size());
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        double least = passes_.front().values()[frame];
+        for (const Samples& pass : passes_)
+            least = std::min(least, pass.values()[frame]);
+        fastest.add(least);
+    }
+    return fastest;
+}
+
+std::vector<double> Passes::medians() const
+{
+    std::vector<double> medians;
+    for (const Samples& pass : passes_)
+        medians.push_back(pass.median());
+    return medians;
+}
+
 double peakMegabytes()
 {
     rusage usage{};
