@@ -116,6 +116,9 @@ TEST_F(SaveFiles, ADamagedFileIsKeptAsideAndCostsOnlyItsOwnContents)
 
 TEST_F(SaveFiles, AFileThatTheSystemHadNoMeansToOpenIsNeitherSetAsideNorWrittenOver)
 {
+#ifdef KARTWHEEL_SANITIZE
+    GTEST_SKIP() << "the sanitizers' own checks need free descriptors";
+#endif
     for (const auto& file : files) {
         (status().*file.contents)().set("mark", "kept");
         ASSERT_TRUE((status().*file.write)());
