@@ -14,28 +14,7 @@ pid=
 server=
 trap 'kill $pid $server 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-repeat_until() {
-    for _ in $(seq 240); do
-        eval "$2" && return
-        kill -0 "$pid" 2>/dev/null || fail "the game ended before $1"
-        "${@:3}"
-        sleep 0.5
-    done
-    fail "waited in vain for $1"
-}
-
-saves=
-has_saved() { grep -qs "$1" "$saves"/*; }
-saved_number() { grep -A1 "<key>$1</key>" "$saves/user_defaults.xml" | grep -o '[0-9]\+' || echo 0; }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-buttons=("514 235" "108 153" "262 248")
-clicks=0
-click_next_button() { click ${buttons[clicks++ % 3]}; }
+source "$(dirname "$0")/real_window.sh"
 
 # race_and_end NAME COMMAND: plays into the first race, drives through its first coins and runs COMMAND.
 race_and_end() {
@@ -48,11 +27,7 @@ race_and_end() {
     export DISPLAY=:$(cat "$work/.display")
     (cd / && exec "$game" --save-dir "$saves" --size 568x320) &
     pid=$!
-    repeat_until "the title" 'has_saved bootCount' true
-    window=$(xdotool search --name '^Kartwheel$' | head -n 1)
-    xdotool windowfocus "$window"
-    repeat_until "clicks to start a race" 'has_saved course1_1_enter' click_next_button
-    repeat_until "Escape to close the help" 'has_saved isFirstPlay' xdotool key Escape
+    enter_first_race
     xdotool keydown Right
     for _ in $(seq 40); do
         click 284 160

@@ -12,39 +12,14 @@ unset WAYLAND_DISPLAY
 echo "leak:libdbus" >"$saves/.suppressions"
 export LSAN_OPTIONS=suppressions=$saves/.suppressions
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# repeat_until WHAT CONDITION ACTION...: the game ignores input during fades, so the action is repeated.
-repeat_until() {
-    for _ in $(seq 240); do
-        eval "$2" && return
-        kill -0 "$pid" 2>/dev/null || fail "the game ended before $1"
-        "${@:3}"
-        sleep 0.5
-    done
-    fail "waited in vain for $1"
-}
-
-has_saved() { grep -qs "$1" "$saves"/*; }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-# The title's start button, the first course's panel and the board's start button, in turn.
-buttons=("514 235" "108 153" "262 248")
-clicks=0
-click_next_button() { click ${buttons[clicks++ % 3]}; }
+source "$(dirname "$0")/real_window.sh"
 
 cd /
 "$game" --save-dir "$saves" --size 568x320 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$saves"' EXIT
 
-repeat_until "the title" 'has_saved bootCount' true
-window=$(xdotool search --name '^Kartwheel$' | head -n 1)
-xdotool windowfocus "$window"
-repeat_until "clicks to start a race" 'has_saved course1_1_enter' click_next_button
-repeat_until "Escape to close the help" 'has_saved isFirstPlay' xdotool key Escape
+enter_first_race
 
 # Clicks in the middle cut the preview short and choose the first controls, and miss them in the race.
 # Later the keys drive on.
@@ -58,7 +33,6 @@ xdotool keyup Right
 "$close_window" "$window"
 wait "$pid" || fail "closing the window did not end the game in order"
 [ -f "$saves/accmulate.xml" ] || fail "the race was not left in the ordinary way"
-saved_number() { grep -A1 "<key>$1</key>" "$saves/user_defaults.xml" | grep -o '[0-9]\+' || echo 0; }
 (($(saved_number total) > 0)) || fail "the coins of the race did not reach the bank"
 
 "$game" --save-dir "$saves" --size 568x320 &
