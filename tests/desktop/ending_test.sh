@@ -6,15 +6,11 @@
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
-unset WAYLAND_DISPLAY
-echo "leak:libdbus" >"$work/.suppressions"
-export LSAN_OPTIONS=suppressions=$work/.suppressions
+source "$(dirname "$0")/real_window.sh"
+keep_dbus_out_of_leaks "$work"
 pid=
 server=
 trap 'kill $pid $server 2>/dev/null || true; rm -rf "$work"' EXIT
-
-source "$(dirname "$0")/real_window.sh"
 
 # race_and_end NAME COMMAND: plays into the first race, drives through its first coins and runs COMMAND.
 race_and_end() {

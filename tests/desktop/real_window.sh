@@ -1,6 +1,16 @@
 # What the tests that play the real program in a real window share. They set `saves` to the save folder
 # and `pid` to the game's process; `enter_first_race` sets `window`.
 
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+unset WAYLAND_DISPLAY
+
+# SDL never shuts D-Bus down, which a sanitized build would report as the game's leak.
+# keep_dbus_out_of_leaks FOLDER: the suppressions go in FOLDER.
+keep_dbus_out_of_leaks() {
+    echo "leak:libdbus" >"$1/.suppressions"
+    export LSAN_OPTIONS=suppressions=$1/.suppressions
+}
+
 fail() {
     echo "FAILED: $*" >&2
     exit 1

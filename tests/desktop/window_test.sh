@@ -5,14 +5,8 @@ set -euo pipefail
 game=$1
 close_window=$2
 saves=$(mktemp -d)
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
-unset WAYLAND_DISPLAY
-
-# SDL never shuts D-Bus down, which a sanitized build would report as the game's leak.
-echo "leak:libdbus" >"$saves/.suppressions"
-export LSAN_OPTIONS=suppressions=$saves/.suppressions
-
 source "$(dirname "$0")/real_window.sh"
+keep_dbus_out_of_leaks "$saves"
 
 cd /
 "$game" --save-dir "$saves" --size 568x320 &
