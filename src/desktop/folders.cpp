@@ -3,6 +3,7 @@
 #include "engine/files/file_io.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -56,7 +57,9 @@ void addStageOptions(CommandLine& commandLine, engine::StageConfig& config, cons
     commandLine.add("--save-dir", "DIR", "where progress is kept (default: " + defaultSaves + ")",
                     readText(config.saveDir));
     commandLine.add("--size", "WxH", "the window, in pixels, wider than tall (default: 1136x640)",
-                    readWindowSize(config.frameSize));
+                    readWindowSize(config.frameSize),
+                    fmt::format("the window must be wider than it is tall, and each side {} to {} pixels",
+                                shortestSide, longestSide));
 }
 
 std::string userSaveDir()

@@ -32,8 +32,8 @@ if ((EUID != 0)); then
     refuses "read-only: no file can be written there" --save-dir "$saves/read-only"
 fi
 # The game is laid out for a phone held in landscape.
-refuses "640x1136" --size 640x1136
-refuses "640x640" --size 640x640
+refuses "'640x1136' is no value for --size WxH: the window must be wider than it is tall" --size 640x1136
+refuses "'640x640' is no value for --size WxH: the window must be wider than it is tall" --size 640x640
 # The probe of a start that was killed while it tried the save folder is cleared away by the next.
 touch "$saves/.write-probe.tmp999999999" "$saves/.write-probe.tmp999999999~"
 refuses "display"
