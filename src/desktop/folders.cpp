@@ -81,8 +81,12 @@ std::string userSaveDir()
 engine::Result<void> prepareFolders(engine::StageConfig& config)
 {
     std::error_code error;
-    if (!fs::is_directory(fs::path(config.assetDir) / "images/hd", error))
+    const fs::path pictures = fs::path(config.assetDir) / "images/hd";
+    if (const fs::file_status found = fs::status(pictures, error); !fs::is_directory(found)) {
+        if (found.type() == fs::file_type::none)
+            return engine::Failure{pictures, "cannot open: " + error.message()};
         return engine::Failure{config.assetDir, "this is no folder of baked assets"};
+    }
     if (config.saveDir.empty())
         return engine::Failure{"the user's data directory", "it cannot be found; give --save-dir"};
     if (fs::create_directories(config.saveDir, error); error)

@@ -22,7 +22,9 @@ refuses() {
 refuses "unknown option" --colour
 refuses "needs a value" --size
 refuses "0x0" --size 0x0
-refuses "/nowhere" --assets /nowhere
+refuses "/nowhere: this is no folder of baked assets" --assets /nowhere
+# A folder that cannot be looked into says why.
+refuses "/images/hd: cannot open: File name too long" --assets "/$(printf 'n%.0s' {1..300})"
 refuses "/dev/null/saves" --save-dir /dev/null/saves
 # A folder that is there but takes no file, which even root cannot write into.
 refuses "/proc: no file can be written there" --save-dir /proc
