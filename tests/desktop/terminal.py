@@ -40,10 +40,11 @@ def main():
     line = shlex.join(["sh", "-c", 'echo $$ >"$0" && exec "$@"', pid_file, *command])
     os.write(terminal, line.encode() + b"\n")
     # What the terminal shows is read all along, or a full terminal would hold up the command's writes.
+    # It goes on to standard output, for the log of a test that fails.
     while not closing:
         try:
             if select.select([terminal], [], [], 0.1)[0]:
-                os.read(terminal, 65536)
+                os.write(sys.stdout.fileno(), os.read(terminal, 65536))
         except OSError:
             break
     os.close(terminal)
