@@ -8,9 +8,6 @@
 namespace desktop {
 namespace {
 
-constexpr int shortestSide = 64;
-constexpr int longestSide = 8192;
-
 std::optional<int> parseNumber(std::string_view text, int least, int most)
 {
     int number = 0;
@@ -22,9 +19,11 @@ std::optional<int> parseNumber(std::string_view text, int least, int most)
 
 } // namespace
 
-void CommandLine::add(std::string name, std::string valueName, std::string help, Reader reader)
+void CommandLine::add(std::string name, std::string valueName, std::string help, Reader reader,
+                      std::string rule)
 {
-    options_.push_back({std::move(name), std::move(valueName), std::move(help), std::move(reader)});
+    options_.push_back(
+        {std::move(name), std::move(valueName), std::move(help), std::move(reader), std::move(rule)});
 }
 
 std::optional<std::string> CommandLine::read(std::span<const char* const> arguments)
@@ -42,7 +41,8 @@ std::optional<std::string> CommandLine::read(std::span<const char* const> argume
         if (next == arguments.end())
             return fmt::format("{} needs a value: {}", name, option->valueName);
         if (const std::string_view value = *next++; !option->reader(value))
-            return fmt::format("'{}' is no value for {} {}", value, name, option->valueName);
+            return fmt::format("'{}' is no value for {} {}{}", value, name, option->valueName,
+                               option->rule.empty() ? "" : ": " + option->rule);
     }
     return std::nullopt;
 }

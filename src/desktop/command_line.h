@@ -17,7 +17,8 @@ public:
     /// Stores a value, or answers false when it makes no sense.
     using Reader = std::function<bool(std::string_view value)>;
 
-    void add(std::string name, std::string valueName, std::string help, Reader reader);
+    /// A value that `reader` refuses is reported with `rule`, which says what the option takes, when given.
+    void add(std::string name, std::string valueName, std::string help, Reader reader, std::string rule = {});
 
     /// Nothing when all is well, else what is wrong, in one line.
     std::optional<std::string> read(std::span<const char* const> arguments);
@@ -31,6 +32,7 @@ private:
         std::string valueName;
         std::string help;
         Reader reader;
+        std::string rule;
     };
 
     std::vector<Option> options_;
@@ -39,8 +41,10 @@ private:
 
 CommandLine::Reader readText(std::string& text);
 CommandLine::Reader readNumber(int& number, int least, int most);
-/// "1136x640"
+/// "1136x640", each side from `shortestSide` to `longestSide`.
 CommandLine::Reader readSize(engine::Size& size);
+inline constexpr int shortestSide = 64;
+inline constexpr int longestSide = 8192;
 
 template <class T>
 CommandLine::Reader readChoice(T& choice, std::vector<std::pair<std::string_view, T>> named)

@@ -8,10 +8,11 @@ namespace {
 
 std::atomic<bool> signalled = false;
 
-void noteSignal(int number)
+/// The handler stays: closing a terminal sends a hang-up from the shell and another from the system, and
+/// either of those, or a second Ctrl-C, must not cut short the end that the first one began.
+void noteSignal(int /*number*/)
 {
     signalled = true;
-    std::signal(number, SIG_DFL);
 }
 
 } // namespace

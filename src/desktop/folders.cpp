@@ -3,6 +3,7 @@
 #include "engine/files/file_io.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -56,7 +57,9 @@ void addStageOptions(CommandLine& commandLine, engine::StageConfig& config, cons
     commandLine.add("--save-dir", "DIR", "where progress is kept (default: " + defaultSaves + ")",
                     readText(config.saveDir));
     commandLine.add("--size", "WxH", "the window, in pixels, wider than tall (default: 1136x640)",
-                    readWindowSize(config.frameSize));
+                    readWindowSize(config.frameSize),
+                    fmt::format("the window must be wider than it is tall, and each side {} to {} pixels",
+                                shortestSide, longestSide));
 }
 
 std::string userSaveDir()
@@ -78,8 +81,12 @@ std::string userSaveDir()
 engine::Result<void> prepareFolders(engine::StageConfig& config)
 {
     std::error_code error;
-    if (!fs::is_directory(fs::path(config.assetDir) / "images/hd", error))
+    const fs::path pictures = fs::path(config.assetDir) / "images/hd";
+    if (const fs::file_status found = fs::status(pictures, error); !fs::is_directory(found)) {
+        if (found.type() == fs::file_type::none)
+            return engine::Failure{pictures, "cannot open: " + error.message()};
         return engine::Failure{config.assetDir, "this is no folder of baked assets"};
+    }
     if (config.saveDir.empty())
         return engine::Failure{"the user's data directory", "it cannot be found; give --save-dir"};
     if (fs::create_directories(config.saveDir, error); error)

@@ -22,7 +22,9 @@ refuses() {
 refuses "unknown option" --colour
 refuses "needs a value" --size
 refuses "0x0" --size 0x0
-refuses "/nowhere" --assets /nowhere
+refuses "/nowhere: this is no folder of baked assets" --assets /nowhere
+# A folder that cannot be looked into says why.
+refuses "/images/hd: cannot open: File name too long" --assets "/$(printf 'n%.0s' {1..300})"
 refuses "/dev/null/saves" --save-dir /dev/null/saves
 # A folder that is there but takes no file, which even root cannot write into.
 refuses "/proc: no file can be written there" --save-dir /proc
@@ -32,8 +34,8 @@ if ((EUID != 0)); then
     refuses "read-only: no file can be written there" --save-dir "$saves/read-only"
 fi
 # The game is laid out for a phone held in landscape.
-refuses "640x1136" --size 640x1136
-refuses "640x640" --size 640x640
+refuses "'640x1136' is no value for --size WxH: the window must be wider than it is tall" --size 640x1136
+refuses "'640x640' is no value for --size WxH: the window must be wider than it is tall" --size 640x640
 # The probe of a start that was killed while it tried the save folder is cleared away by the next.
 touch "$saves/.write-probe.tmp999999999" "$saves/.write-probe.tmp999999999~"
 refuses "display"

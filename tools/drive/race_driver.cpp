@@ -91,7 +91,7 @@ void RaceDriver::countMishaps()
         if (std::exchange(wasDead_.at(i), racer->isDead) || !racer->isDead)
             continue;
         const bool hasFallen = racer->isAir && racer->jumpHeight <= 0;
-        record_.mishaps.push_back(fmt::format("{:.1f} s: {} {} on {}", elapsed_, racer->getName(),
+        record_.mishaps.push_back(fmt::format("{:.1f} s: {} {} {}", elapsed_, racer->getName(),
                                               hasFallen ? "falls" : "crashes", describePlace(*racer)));
         if (race_.isPlayer(racer))
             ++(hasFallen ? record_.falls : record_.crashes);

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -51,6 +52,18 @@ Failure systemFailure(const std::string& path, const std::string& attempt)
     const int error = errno;
     return {path, "cannot " + attempt + ": " + std::generic_category().message(error),
             error == EMFILE || error == ENFILE || error == ENOMEM};
+}
+
+/// Why `file`, opened from `path` with O_NONBLOCK, cannot be read as a regular file: without that flag,
+/// opening a pipe would wait for a writer. Nothing when it can, and `status` is then the file's.
+std::optional<Failure> refusalOfRegularFile(const Descriptor& file, const std::string& path,
+                                            struct stat& status)
+{
+    if (!file.isOpen() || ::fstat(file.number(), &status) != 0)
+        return systemFailure(path, "open");
+    if (!S_ISREG(status.st_mode))
+        return Failure{path, "not a regular file"};
+    return std::nullopt;
 }
 
 bool permitted(FileOperation operation, const std::string& path)
@@ -133,15 +146,23 @@ bool fileExists(const std::string& path)
     return fs::is_regular_file(path, error);
 }
 
+Result<void> checkFile(const std::string& path)
+{
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.isOpen() && (errno == ENOENT || errno == ENOTDIR))
+        return Failure{path, std::string(noSuchFile)};
+    struct stat status {};
+    if (auto refused = refusalOfRegularFile(file, path, status))
+        return *refused;
+    return {};
+}
+
 Result<std::string> readFile(const std::string& path)
 {
-    // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     struct stat status {};
-    if (!file.isOpen() || ::fstat(file.number(), &status) != 0)
-        return systemFailure(path, "open");
-    if (!S_ISREG(status.st_mode))
-        return Failure{path, "not a regular file"};
+    if (auto refused = refusalOfRegularFile(file, path, status))
+        return *refused;
     if (status.st_size > largestFile)
         return Failure{path, "too large"};
 

@@ -11,7 +11,13 @@
 
 namespace engine {
 
+/// The reason of a failure to find a file where nothing is.
+inline constexpr std::string_view noSuchFile = "no such file";
+
 bool fileExists(const std::string& path);
+/// Success when `path` is a regular file that can be opened for reading; otherwise why not: `noSuchFile`,
+/// "not a regular file", or what the system said, such as that the name is too long or access is denied.
+Result<void> checkFile(const std::string& path);
 
 /// The whole of a regular file. One far larger than any asset or save is refused.
 Result<std::string> readFile(const std::string& path);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace engine {
 
@@ -39,16 +40,23 @@ Result<std::string> Files::findAsset(std::string_view name) const
     for (const std::string& folder : searchPaths_)
         tried.push_back(joinPath(joinPath(assetDir_, folder), name));
     tried.push_back(joinPath(assetDir_, name));
+    std::optional<Failure> unusable;
     for (const std::string& path : tried) {
-        if (fileExists(path))
+        const Result<void> checked = checkFile(path);
+        if (checked)
             return path;
+        // What is there but cannot be read says more than where nothing is.
+        if (!unusable && checked.failure().reason != noSuchFile)
+            unusable = checked.failure();
     }
+    if (unusable)
+        return *unusable;
     // An absolute name gives one path however many folders there are.
     tried.erase(std::unique(tried.begin(), tried.end()), tried.end());
     if (tried.size() == 1)
-        return Failure{tried.front(), "no such file"};
+        return Failure{tried.front(), std::string(noSuchFile)};
     return Failure{tried.front(),
-                   fmt::format("no such file, nor {}", fmt::join(tried.begin() + 1, tried.end(), ", "))};
+                   fmt::format("{}, nor {}", noSuchFile, fmt::join(tried.begin() + 1, tried.end(), ", "))};
 }
 
 Result<Dictionary> Files::readAssetDictionary(std::string_view name) const

@@ -148,5 +148,39 @@ TEST_F(FilesTest, SearchPathsComeBeforeTheAssetFolder)
     EXPECT_EQ(files.writablePath("power.xml"), saves.pathOf("power.xml"));
 }
 
+TEST_F(FilesTest, AnAssetThatIsThereButCannotBeReadIsReportedWithTheCause)
+{
+    assets.write("images/hd/kart.png", "");
+    assets.write("images/hd/unreadable.png", "");
+    std::filesystem::create_directories(assets.pathOf("images/hd/folder.png"));
+    Files::get().setSearchPaths({"images/hd"});
+    const std::string longName = std::string(300, 'n') + ".png";
+
+    struct Case {
+        std::string name;
+        std::string file;
+        const char* reason;
+    };
+    std::vector<Case> cases = {
+        {"folder.png", assets.pathOf("images/hd/folder.png"), "not a regular file"},
+        {"/dev/zero", "/dev/zero", "not a regular file"},
+        {longName, assets.pathOf("images/hd/" + longName), "cannot open: File name too long"},
+        {"missing.png", assets.pathOf("images/hd/missing.png"), "no such file, nor "},
+        {"kart.png/below", assets.pathOf("images/hd/kart.png/below"), "no such file, nor "},
+    };
+    // Permissions bind everyone but root.
+    if (::geteuid() != 0) {
+        ::chmod(assets.pathOf("images/hd/unreadable.png").c_str(), 0);
+        cases.push_back(
+            {"unreadable.png", assets.pathOf("images/hd/unreadable.png"), "cannot open: Permission denied"});
+    }
+    for (const Case& unusable : cases) {
+        const Result<std::string> found = Files::get().findAsset(unusable.name);
+        ASSERT_FALSE(found) << unusable.name;
+        EXPECT_EQ(found.failure().file, unusable.file);
+        EXPECT_THAT(found.failure().reason, testing::StartsWith(unusable.reason)) << unusable.name;
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -55,6 +55,8 @@ TEST_F(Loading, ABadPictureIsReportedOnceByItsPathAndShowsAPlaceholder)
         {"text.png", assets.pathOf("hd/text.png") + ": not a PNG"},
         {"cut.png", assets.pathOf("hd/cut.png") + ": the picture is damaged"},
         {"huge.png", assets.pathOf("hd/huge.png") + ": the picture is larger than"},
+        // There, but no file that can be read.
+        {"/dev/zero", "/dev/zero: not a regular file"},
     };
     for (const auto& [file, message] : cases) {
         const LogCapture log;

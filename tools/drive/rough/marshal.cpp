@@ -44,7 +44,7 @@ std::string describePlace(const CarNode& car)
     const CourseMap& map = *car.currentMapAry.front();
     const Point spot =
         (car.carShadow->getBoundingBox().center() - map.getPosition()) / map.getTileSize().width;
-    return fmt::format("{} (map {} of the chain), {:.0f} tiles across and {:.0f} up", map.getFileName(),
+    return fmt::format("on {} (map {} of the chain), {:.0f} tiles across and {:.0f} up", map.getFileName(),
                        map.getIndex() + 1, spot.x, spot.y);
 }
 

@@ -12,7 +12,7 @@ class RaceWorld;
 
 namespace drive {
 
-/// Where a car is, as a course designer would look it up.
+/// Where a car is, as a course designer would look it up: "on MAP (...), ..." or "on no map".
 std::string describePlace(const kart::CarNode& car);
 
 /// Watches a race for what no course may do to a racer, however it is driven: hold it up for long, make it
