@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/files/files.h"
+#include "engine/files/property_list.h"
 #include "engine/particles/particle.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_program.h"
@@ -50,7 +51,23 @@ VertexQuad quadOf(const Particle& particle, Point center)
     return quad;
 }
 
+std::string pictureOf(const Dictionary& definition)
+{
+    return definition.get("textureFileName").asString();
+}
+
 } // namespace
+
+Result<Dictionary> readParticleDefinition(std::string_view name)
+{
+    const Result<std::string> path = Files::get().findAsset(name);
+    if (!path)
+        return path.failure();
+    Result<Dictionary> definition = readDictionaryFile(*path);
+    if (definition && pictureOf(*definition).empty())
+        return Failure{*path, "the particle definition names no picture"};
+    return definition;
+}
 
 ParticleSystem* ParticleSystem::create()
 {
@@ -62,12 +79,8 @@ ParticleSystem::~ParticleSystem() = default;
 
 bool ParticleSystem::initWithDictionary(const Dictionary& definition)
 {
-    const std::string picture = definition.get("textureFileName").asString();
-    if (picture.empty()) {
-        log(LogPriority::Error, logTag, "a particle definition names no picture");
-        return false;
-    }
-    Texture* texture = TextureCache::get().load(picture);
+    const std::string picture = pictureOf(definition);
+    Texture* texture = picture.empty() ? nullptr : TextureCache::get().load(picture);
     if (!texture)
         return false;
 
@@ -79,7 +92,7 @@ bool ParticleSystem::initWithDictionary(const Dictionary& definition)
 
 bool ParticleSystem::initWithFile(std::string_view name)
 {
-    const Result<Dictionary> definition = Files::get().readAssetDictionary(name);
+    const Result<Dictionary> definition = readParticleDefinition(name);
     if (!definition)
         logFailure(logTag, definition.failure());
     return definition && initWithDictionary(*definition);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/result.h"
+#include "engine/core/value.h"
 #include "engine/particles/particle_settings.h"
 #include "engine/render/blend_func.h"
 #include "engine/scene/node.h"
@@ -9,7 +11,6 @@
 
 namespace engine {
 
-class Dictionary;
 class ShaderProgram;
 class Texture;
 struct Particle;
@@ -20,6 +21,9 @@ enum class ParticlePositionType {
     Relative, ///< The emitter's parent.
     Grouped,  ///< The emitter itself.
 };
+
+/// A particle definition file: a property list that names its picture. A failure names the file.
+Result<Dictionary> readParticleDefinition(std::string_view name);
 
 /// An emitter and its particles. It runs while it is on the stage, visible or not, and allocates only
 /// when it is initialised. Its chance comes from a stream of the stage's that only particles draw on.
@@ -33,8 +37,10 @@ public:
     ~ParticleSystem() override;
 
     /// Takes the settings, the blending and the picture ("textureFileName", an asset) of a definition,
-    /// and starts. On a failure, which is logged, it stays as it was.
+    /// and starts. A definition that names no picture is refused, and it stays as it was; one whose
+    /// picture cannot be read shows the texture cache's placeholder.
     bool initWithDictionary(const Dictionary& definition);
+    /// As `initWithDictionary`, with the definition of `readParticleDefinition`, whose failure is logged.
     bool initWithFile(std::string_view name);
     void initWithSettings(const ParticleSettings& settings);
 

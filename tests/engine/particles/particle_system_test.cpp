@@ -156,6 +156,10 @@ TEST_F(ParticleSystemTest, ABadDefinitionEmitsNothingOrABoundedAmount)
     ParticleSystem* empty = show(ParticleSystem::create());
     EXPECT_FALSE(empty->initWithFile("missing.plist"));
     EXPECT_THAT(capture.text(), testing::HasSubstr("missing.plist"));
+    assets.write("bare.plist", formatPropertyList(Dictionary{{"maxParticles", 9}}));
+    EXPECT_FALSE(empty->initWithFile("bare.plist"));
+    EXPECT_THAT(capture.text(), testing::HasSubstr(assets.pathOf("bare.plist") +
+                                                   ": the particle definition names no picture"));
     // A lost picture leaves the particles to show its placeholder.
     ParticleSystem* unseen = load({{"maxParticles", 9}, {"textureFileName", "lost.png"}});
     EXPECT_TRUE(TextureCache::get().isPlaceholder(unseen->getTexture()));
