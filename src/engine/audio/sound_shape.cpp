@@ -117,9 +117,12 @@ Result<SoundShape> readWav(const std::string& path, std::string_view bytes)
         const std::string_view id = bytes.substr(at, 4);
         const std::size_t length = littleEndian(bytes, at + 4, 4);
         const std::size_t content = at + chunkHeader;
-        const std::size_t present = std::min(length, bytes.size() - content);
+        // The mixer takes room for the whole of these two before it reads them.
+        const bool isReadWhole = id == "fmt " || id == "data";
+        if (isReadWhole && length > bytes.size() - content)
+            return Failure{path, "the sound is cut off"};
         if (id == "fmt ") {
-            if (present < formatChunk)
+            if (length < formatChunk)
                 return damaged(path);
             Result<SoundShape> shape =
                 shapeOf(path, littleEndian(bytes, content + 4, 4), littleEndian(bytes, content + 2, 2));
@@ -129,7 +132,7 @@ Result<SoundShape> readWav(const std::string& path, std::string_view bytes)
             bitsPerSample =
                 std::max<int>(static_cast<int>(littleEndian(bytes, content + 14, 2)), fewestBitsPerSample);
         } else if (id == "data" && format) {
-            format->mostFrames = static_cast<std::int64_t>(present) * 8 / (format->channels * bitsPerSample);
+            format->mostFrames = static_cast<std::int64_t>(length) * 8 / (format->channels * bitsPerSample);
             return *format;
         }
         // Chunks are padded to an even length.

@@ -174,13 +174,14 @@ TEST_F(AudioTest, ASoundBeyondTheBoundsIsNamedOnceBeforeItIsDecodedAndStaysSilen
         EXPECT_EQ(lines.lines().size(), 2U) << lines.text();
     }
 
-    // A header that claims more than the file holds counts what it holds, and a sparse file of 3 GB is
-    // refused before a byte of it is read.
+    // The mixer would take room for all that a header claims, and a sparse file of 3 GB is refused before
+    // a byte of it is read.
+    const LogCapture lines;
     assets.write("claims.wav", wav(8000, 4096, 0xFFFF'FFF0U));
-    EXPECT_NE(audio.playEffect("claims.wav", true), noEffect);
+    EXPECT_EQ(audio.playEffect("claims.wav", true), noEffect);
+    EXPECT_THAT(lines.text(), testing::HasSubstr(assets.pathOf("claims.wav") + ": the sound is cut off"));
     const std::string sparse = assets.write("sparse.wav", wav(8000, 4096, 0xFFFF'FFF0U));
     ASSERT_EQ(truncate(sparse.c_str(), std::int64_t{3} << 30), 0);
-    const LogCapture lines;
     EXPECT_EQ(audio.playEffect("sparse.wav", true), noEffect);
     audio.playMusic("sparse.wav", true);
     EXPECT_FALSE(audio.isMusicPlaying());
