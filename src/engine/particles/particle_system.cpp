@@ -15,7 +15,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view logTag = "particles";
-constexpr int mostParticles = 10'000;
+/// Of every system together.
+int liveParticles = 0;
 /// After the ordinary updates, which move the emitters.
 constexpr int updatePriority = 1;
 
@@ -75,7 +76,10 @@ ParticleSystem* ParticleSystem::create()
 }
 
 ParticleSystem::ParticleSystem() = default;
-ParticleSystem::~ParticleSystem() = default;
+ParticleSystem::~ParticleSystem()
+{
+    liveParticles -= getParticleCount();
+}
 
 bool ParticleSystem::initWithDictionary(const Dictionary& definition)
 {
@@ -101,7 +105,7 @@ bool ParticleSystem::initWithFile(std::string_view name)
 void ParticleSystem::initWithSettings(const ParticleSettings& settings)
 {
     settings_ = settings;
-    settings_.maxParticles = std::clamp(settings.maxParticles, 0, mostParticles);
+    settings_.maxParticles = std::clamp(settings.maxParticles, 0, ParticleSettings::mostParticles);
     particles_.reserve(static_cast<std::size_t>(settings_.maxParticles));
     restart();
 }
@@ -131,6 +135,7 @@ void ParticleSystem::setShaderProgram(ShaderProgram* program)
 
 void ParticleSystem::restart()
 {
+    liveParticles -= getParticleCount();
     particles_.clear();
     emitting_ = true;
     elapsed_ = 0;
@@ -154,7 +159,8 @@ void ParticleSystem::update(float dt)
         emit(dt);
     for (Particle& particle : particles_)
         particle.advance(settings_, dt);
-    std::erase_if(particles_, [](const Particle& particle) { return !(particle.timeLeft > 0); });
+    liveParticles -= static_cast<int>(
+        std::erase_if(particles_, [](const Particle& particle) { return !(particle.timeLeft > 0); }));
 
     if (removesOnFinish_ && !emitting_ && particles_.empty())
         removeFromParent();
@@ -162,11 +168,13 @@ void ParticleSystem::update(float dt)
 
 void ParticleSystem::emit(float dt)
 {
-    const auto room = static_cast<float>(settings_.maxParticles - getParticleCount());
-    due_ = std::fmin(due_ + settings_.emissionRate * dt, room);
+    const int room =
+        std::max(std::min(settings_.maxParticles - getParticleCount(), mostLiveParticles - liveParticles), 0);
+    due_ = std::fmin(due_ + settings_.emissionRate * dt, static_cast<float>(room));
     const Point birthplace = restingSpace().apply(Point());
     while (due_ >= 1) {
         particles_.emplace_back(settings_, birthplace, ParticleChance::get());
+        ++liveParticles;
         due_ -= 1;
     }
 

@@ -29,6 +29,10 @@ Result<Dictionary> readParticleDefinition(std::string_view name);
 /// when it is initialised. Its chance comes from a stream of the stage's that only particles draw on.
 class ParticleSystem : public Node {
 public:
+    /// Of all systems together. However many systems the game makes, and however long their particles
+    /// live, no more than these cost a frame: once they are born, the rest wait until some have died.
+    static constexpr int mostLiveParticles = 20'000;
+
     /// Empty: it emits nothing until it is initialised.
     static ParticleSystem* create();
     /// A ready-made endless ball of blue fire whose tail streams up and to the left.
