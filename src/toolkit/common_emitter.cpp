@@ -1,7 +1,6 @@
 #include "toolkit/common_emitter.h"
 
 #include "engine/core/log.h"
-#include "engine/files/files.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/stage.h"
@@ -57,7 +56,7 @@ const Dictionary* CommonEmitter::getEmitterDictionary(std::string_view path)
 
     if (unreadable_.contains(path))
         return nullptr;
-    Result<Dictionary> definition = Files::get().readAssetDictionary(path);
+    Result<Dictionary> definition = readParticleDefinition(path);
     if (!definition) {
         logFailure("particles", definition.failure());
         unreadable_.emplace(path);

@@ -21,7 +21,8 @@ public:
     /// Ends the cache. The next use starts an empty one.
     static void purgeInstance();
 
-    /// Null, and nothing is kept, when the file cannot be read. `path` is the key exactly as given.
+    /// Null when the file cannot be read or names no picture; that is logged once, and the file is not
+    /// read again. `path` is the key exactly as given.
     const engine::Dictionary* getEmitterDictionary(std::string_view path);
     /// False when there is no such definition; the system then stays empty and emits nothing.
     bool initEmitter(engine::ParticleSystem* system, std::string_view path);

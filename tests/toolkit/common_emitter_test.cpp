@@ -44,20 +44,30 @@ TEST_F(CommonEmitterTest, ABurstComesFromThePreloadedDefinitionAndRemovesItself)
     EXPECT_EQ(CommonEmitter::getInstance()->createEnemyDeadEmitter()->settings().maxParticles, 99);
 }
 
-TEST_F(CommonEmitterTest, AMissingDefinitionEmitsNothingAndIsReportedOnce)
+TEST_F(CommonEmitterTest, AMissingOrPicturelessDefinitionEmitsNothingAndIsReportedOnceByItsFile)
 {
-    const LogCapture log;
-    const Ref<ParticleSystem> empty = show(emitters.createSupercoinEmitter());
-    show(emitters.createSupercoinEmitter());
-    runFor(0.1F);
-    EXPECT_EQ(empty->getParticleCount(), 0);
-    EXPECT_EQ(emitters.getEmitterDictionary("Particles/Supercoin.plist"), nullptr);
-    ASSERT_EQ(log.lines().size(), 1U) << log.text();
-    EXPECT_THAT(log.text(), testing::HasSubstr("Particles/Supercoin.plist: no such file"));
+    assets.write("Particles/StampHit.plist", formatPropertyList(Dictionary{{"maxParticles", 30}}));
+    const std::pair<std::string, std::string> cases[] = {
+        {"Particles/Supercoin.plist", assets.pathOf("Particles/Supercoin.plist") + ": no such file"},
+        {"Particles/StampHit.plist",
+         assets.pathOf("Particles/StampHit.plist") + ": the particle definition names no picture"},
+    };
+    for (const auto& [path, message] : cases) {
+        const LogCapture log;
+        const Ref<ParticleSystem> empty = show(ParticleSystem::create());
+        for (int burst = 0; burst < 3; ++burst)
+            EXPECT_FALSE(emitters.initEmitter(empty, path));
+        show(path == cases[0].first ? emitters.createSupercoinEmitter() : emitters.createEnemyDeadEmitter());
+        runFor(0.1F);
+        EXPECT_EQ(empty->getParticleCount(), 0);
+        EXPECT_EQ(emitters.getEmitterDictionary(path), nullptr);
+        ASSERT_EQ(log.lines().size(), 1U) << log.text();
+        EXPECT_THAT(log.text(), testing::HasSubstr(message));
 
-    // Not read again in this run.
-    writeDefinition("Particles/Supercoin.plist", 30);
-    EXPECT_FALSE(emitters.initEmitter(empty, "Particles/Supercoin.plist"));
+        // Not read again in this run.
+        writeDefinition(path, 30);
+        EXPECT_FALSE(emitters.initEmitter(empty, path));
+    }
 }
 
 TEST_F(CommonEmitterTest, TheStarsThatAreMadeInCodeNeverRunOut)

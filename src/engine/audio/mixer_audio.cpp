@@ -1,5 +1,6 @@
 #include "engine/audio/mixer_audio.h"
 
+#include "engine/audio/sound_shape.h"
 #include "engine/core/log.h"
 #include "engine/files/file_io.h"
 #include "engine/files/files.h"
@@ -21,31 +22,36 @@ constexpr int everyChannel = -1;
 constexpr int anyFreeChannel = -1;
 constexpr int forever = -1;
 
-template <class Sound, class Library>
-Sound* findOrLoad(Library& library, const std::string& file, Sound* (*load)(const char*),
-                  void (*free)(Sound*))
+/// Sounds are decoded whole, so this bounds the memory that one effect takes.
+constexpr std::int64_t largestDecodedEffect = std::int64_t{64} << 20;
+
+/// A file that cannot be loaded is logged, and kept as null.
+template <class Sound, class Library, class Load>
+Sound* findOrLoad(Library& library, const std::string& file, const Load& load, void (*free)(Sound*))
 {
     const auto [entry, isNew] = library.try_emplace(file, nullptr, free);
     if (isNew) {
         const Result<std::string> path = Files::get().findAsset(file);
-        entry->second.reset(path ? load(path->c_str()) : nullptr);
-        if (!path)
-            logFailure(logTag, path.failure());
-        else if (!entry->second)
-            logFailure(logTag, {*path, Mix_GetError()});
+        const Result<Sound*> sound = path ? load(*path) : Result<Sound*>(path.failure());
+        if (sound)
+            entry->second.reset(*sound);
+        else
+            logFailure(logTag, sound.failure());
     }
     return entry->second.get();
 }
 
-// Asked to close the file itself, the mixer forgets to when the sound is malformed.
-Mix_Chunk* readEffect(const char* path)
+/// The file whole, within the bounds of `readFile`, once its headers are found to be within those of a
+/// sound.
+Result<std::string> readSound(const std::string& path, Result<SoundShape>& shape)
 {
-    SDL_RWops* file = SDL_RWFromFile(path, "rb");
-    if (!file)
-        return nullptr;
-    Mix_Chunk* effect = Mix_LoadWAV_RW(file, 0);
-    SDL_RWclose(file);
-    return effect;
+    Result<std::string> bytes = readFile(path);
+    if (!bytes)
+        return bytes;
+    shape = readSoundShape(path, *bytes);
+    if (!shape)
+        return shape.failure();
+    return bytes;
 }
 
 void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
@@ -78,6 +84,8 @@ MixerAudio::MixerAudio()
       isOpen_(hasSubsystem_ && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) == 0)
 {
     if (isOpen_) {
+        Uint16 format = 0;
+        Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_);
         Mix_AllocateChannels(channelCount);
         // The mixer marks a paused channel with the clock's reading in milliseconds, so a
         // pause in the clock's first millisecond would read as no pause at all.
@@ -172,12 +180,39 @@ bool MixerAudio::isMusicPlaying() const
 
 Mix_Chunk* MixerAudio::loadEffect(const std::string& file)
 {
-    return isOpen_ ? findOrLoad(effects_, file, readEffect, Mix_FreeChunk) : nullptr;
+    const auto read = [this](const std::string& path) -> Result<Mix_Chunk*> {
+        Result<SoundShape> shape = Failure{};
+        const Result<std::string> bytes = readSound(path, shape);
+        if (!bytes)
+            return bytes.failure();
+        if (shape->decodedBytes(deviceRate_, deviceChannels_) > largestDecodedEffect)
+            return Failure{path, "the sound takes more than " + std::to_string(largestDecodedEffect >> 20) +
+                                     " MB once decoded"};
+        // Asked to close the source itself, the mixer forgets to when the sound is malformed.
+        SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        Mix_Chunk* effect = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+        if (source)
+            SDL_RWclose(source);
+        if (!effect)
+            return Failure{path, Mix_GetError()};
+        return effect;
+    };
+    return isOpen_ ? findOrLoad(effects_, file, read, Mix_FreeChunk) : nullptr;
 }
 
 Mix_Music* MixerAudio::loadMusic(const std::string& file)
 {
-    return isOpen_ ? findOrLoad(music_, file, Mix_LoadMUS, Mix_FreeMusic) : nullptr;
+    // Music is decoded as it plays, so its length costs nothing.
+    const auto read = [](const std::string& path) -> Result<Mix_Music*> {
+        Result<SoundShape> shape = Failure{};
+        if (const Result<std::string> bytes = readSound(path, shape); !bytes)
+            return bytes.failure();
+        Mix_Music* track = Mix_LoadMUS(path.c_str());
+        if (!track)
+            return Failure{path, Mix_GetError()};
+        return track;
+    };
+    return isOpen_ ? findOrLoad(music_, file, read, Mix_FreeMusic) : nullptr;
 }
 
 } // namespace engine

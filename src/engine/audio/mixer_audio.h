@@ -10,6 +10,10 @@
 namespace engine {
 
 /// The machine's audio device. When there is none, no file is loaded and so nothing plays.
+///
+/// Only Ogg Vorbis and WAV files are played, and their headers are read before any of them is decoded:
+/// a sound is refused whose rate or channels are beyond those of `SoundShape`, and an effect, which is
+/// decoded whole, that would take more than 64 MB.
 class MixerAudio : public Audio {
 public:
     MixerAudio();
@@ -46,6 +50,9 @@ private:
 
     bool hasSubsystem_ = false;
     bool isOpen_ = false;
+    /// What the device plays, which every effect is converted to as it is loaded.
+    int deviceRate_ = 0;
+    int deviceChannels_ = 0;
     Library<Mix_Chunk> effects_;
     Library<Mix_Music> music_;
     /// The latest play on each channel.

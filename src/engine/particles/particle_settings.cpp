@@ -61,7 +61,7 @@ ParticleSettings ParticleSettings::fromDictionary(const Dictionary& definition)
     for (const auto& number : numberKeys)
         settings.*number.field = definition.get(number.key).asFloat();
 
-    settings.maxParticles = definition.get("maxParticles").asInt();
+    settings.maxParticles = std::clamp(definition.get("maxParticles").asInt(), 0, mostParticles);
     settings.mode = definition.get("emitterType").asInt() == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
     settings.positionVariance = readPoint(definition, "sourcePositionVariance");
     settings.gravity = readPoint(definition, "gravity");

@@ -22,8 +22,11 @@ struct ParticleSettings {
     /// For `endSize` and `endRadius`.
     static constexpr float sameAsStart = -1;
 
-    /// Reads a definition's standard keys; what is missing is 0.
+    /// Reads a definition's standard keys; what is missing is 0, and the count is held to `mostParticles`.
     static ParticleSettings fromDictionary(const Dictionary& definition);
+
+    /// Of `maxParticles`.
+    static constexpr int mostParticles = 10'000;
 
     /// How many may live at once.
     int maxParticles = 0;

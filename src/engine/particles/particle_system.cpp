@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/files/files.h"
+#include "engine/files/property_list.h"
 #include "engine/particles/particle.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_program.h"
@@ -14,7 +15,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view logTag = "particles";
-constexpr int mostParticles = 10'000;
+/// Of every system together.
+int liveParticles = 0;
 /// After the ordinary updates, which move the emitters.
 constexpr int updatePriority = 1;
 
@@ -50,7 +52,23 @@ VertexQuad quadOf(const Particle& particle, Point center)
     return quad;
 }
 
+std::string pictureOf(const Dictionary& definition)
+{
+    return definition.get("textureFileName").asString();
+}
+
 } // namespace
+
+Result<Dictionary> readParticleDefinition(std::string_view name)
+{
+    const Result<std::string> path = Files::get().findAsset(name);
+    if (!path)
+        return path.failure();
+    Result<Dictionary> definition = readDictionaryFile(*path);
+    if (definition && pictureOf(*definition).empty())
+        return Failure{*path, "the particle definition names no picture"};
+    return definition;
+}
 
 ParticleSystem* ParticleSystem::create()
 {
@@ -58,16 +76,15 @@ ParticleSystem* ParticleSystem::create()
 }
 
 ParticleSystem::ParticleSystem() = default;
-ParticleSystem::~ParticleSystem() = default;
+ParticleSystem::~ParticleSystem()
+{
+    liveParticles -= getParticleCount();
+}
 
 bool ParticleSystem::initWithDictionary(const Dictionary& definition)
 {
-    const std::string picture = definition.get("textureFileName").asString();
-    if (picture.empty()) {
-        log(LogPriority::Error, logTag, "a particle definition names no picture");
-        return false;
-    }
-    Texture* texture = TextureCache::get().load(picture);
+    const std::string picture = pictureOf(definition);
+    Texture* texture = picture.empty() ? nullptr : TextureCache::get().load(picture);
     if (!texture)
         return false;
 
@@ -79,7 +96,7 @@ bool ParticleSystem::initWithDictionary(const Dictionary& definition)
 
 bool ParticleSystem::initWithFile(std::string_view name)
 {
-    const Result<Dictionary> definition = Files::get().readAssetDictionary(name);
+    const Result<Dictionary> definition = readParticleDefinition(name);
     if (!definition)
         logFailure(logTag, definition.failure());
     return definition && initWithDictionary(*definition);
@@ -88,7 +105,7 @@ bool ParticleSystem::initWithFile(std::string_view name)
 void ParticleSystem::initWithSettings(const ParticleSettings& settings)
 {
     settings_ = settings;
-    settings_.maxParticles = std::clamp(settings.maxParticles, 0, mostParticles);
+    settings_.maxParticles = std::clamp(settings.maxParticles, 0, ParticleSettings::mostParticles);
     particles_.reserve(static_cast<std::size_t>(settings_.maxParticles));
     restart();
 }
@@ -118,6 +135,7 @@ void ParticleSystem::setShaderProgram(ShaderProgram* program)
 
 void ParticleSystem::restart()
 {
+    liveParticles -= getParticleCount();
     particles_.clear();
     emitting_ = true;
     elapsed_ = 0;
@@ -141,7 +159,8 @@ void ParticleSystem::update(float dt)
         emit(dt);
     for (Particle& particle : particles_)
         particle.advance(settings_, dt);
-    std::erase_if(particles_, [](const Particle& particle) { return !(particle.timeLeft > 0); });
+    liveParticles -= static_cast<int>(
+        std::erase_if(particles_, [](const Particle& particle) { return !(particle.timeLeft > 0); }));
 
     if (removesOnFinish_ && !emitting_ && particles_.empty())
         removeFromParent();
@@ -149,11 +168,13 @@ void ParticleSystem::update(float dt)
 
 void ParticleSystem::emit(float dt)
 {
-    const auto room = static_cast<float>(settings_.maxParticles - getParticleCount());
-    due_ = std::fmin(due_ + settings_.emissionRate * dt, room);
+    const int room =
+        std::max(std::min(settings_.maxParticles - getParticleCount(), mostLiveParticles - liveParticles), 0);
+    due_ = std::fmin(due_ + settings_.emissionRate * dt, static_cast<float>(room));
     const Point birthplace = restingSpace().apply(Point());
     while (due_ >= 1) {
         particles_.emplace_back(settings_, birthplace, ParticleChance::get());
+        ++liveParticles;
         due_ -= 1;
     }
 

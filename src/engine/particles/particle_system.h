@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/result.h"
+#include "engine/core/value.h"
 #include "engine/particles/particle_settings.h"
 #include "engine/render/blend_func.h"
 #include "engine/scene/node.h"
@@ -9,7 +11,6 @@
 
 namespace engine {
 
-class Dictionary;
 class ShaderProgram;
 class Texture;
 struct Particle;
@@ -21,10 +22,17 @@ enum class ParticlePositionType {
     Grouped,  ///< The emitter itself.
 };
 
+/// A particle definition file: a property list that names its picture. A failure names the file.
+Result<Dictionary> readParticleDefinition(std::string_view name);
+
 /// An emitter and its particles. It runs while it is on the stage, visible or not, and allocates only
 /// when it is initialised. Its chance comes from a stream of the stage's that only particles draw on.
 class ParticleSystem : public Node {
 public:
+    /// Of all systems together. However many systems the game makes, and however long their particles
+    /// live, no more than these cost a frame: once they are born, the rest wait until some have died.
+    static constexpr int mostLiveParticles = 20'000;
+
     /// Empty: it emits nothing until it is initialised.
     static ParticleSystem* create();
     /// A ready-made endless ball of blue fire whose tail streams up and to the left.
@@ -33,8 +41,10 @@ public:
     ~ParticleSystem() override;
 
     /// Takes the settings, the blending and the picture ("textureFileName", an asset) of a definition,
-    /// and starts. On a failure, which is logged, it stays as it was.
+    /// and starts. A definition that names no picture is refused, and it stays as it was; one whose
+    /// picture cannot be read shows the texture cache's placeholder.
     bool initWithDictionary(const Dictionary& definition);
+    /// As `initWithDictionary`, with the definition of `readParticleDefinition`, whose failure is logged.
     bool initWithFile(std::string_view name);
     void initWithSettings(const ParticleSettings& settings);
 

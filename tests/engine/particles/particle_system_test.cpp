@@ -156,15 +156,49 @@ TEST_F(ParticleSystemTest, ABadDefinitionEmitsNothingOrABoundedAmount)
     ParticleSystem* empty = show(ParticleSystem::create());
     EXPECT_FALSE(empty->initWithFile("missing.plist"));
     EXPECT_THAT(capture.text(), testing::HasSubstr("missing.plist"));
+    assets.write("bare.plist", formatPropertyList(Dictionary{{"maxParticles", 9}}));
+    EXPECT_FALSE(empty->initWithFile("bare.plist"));
+    EXPECT_THAT(capture.text(), testing::HasSubstr(assets.pathOf("bare.plist") +
+                                                   ": the particle definition names no picture"));
     // A lost picture leaves the particles to show its placeholder.
     ParticleSystem* unseen = load({{"maxParticles", 9}, {"textureFileName", "lost.png"}});
     EXPECT_TRUE(TextureCache::get().isPlaceholder(unseen->getTexture()));
     EXPECT_THAT(capture.text(), testing::HasSubstr("lost.png"));
 
     ParticleSystem* greedy = show(load({{"maxParticles", 2'000'000'000}, {"duration", -1}, {"speed", 1e38}}));
+    // Its rate comes from the count that it is held to, one lifespan's worth a second.
+    EXPECT_EQ(greedy->settings().emissionRate, ParticleSettings::mostParticles);
+    greedy->settings().emissionRate = 1e9;
     step(2);
     EXPECT_EQ(empty->getParticleCount(), 0);
-    EXPECT_EQ(greedy->getParticleCount(), 10'000);
+    EXPECT_EQ(greedy->getParticleCount(), ParticleSettings::mostParticles);
+}
+
+TEST_F(ParticleSystemTest, HoweverManySystemsThereAreTheirParticlesTogetherAreBounded)
+{
+    std::vector<ParticleSystem*> immortal;
+    const auto living = [&] {
+        int count = 0;
+        for (const ParticleSystem* system : immortal)
+            count += system->getParticleCount();
+        return count;
+    };
+    for (int system = 0; system < 5; ++system) {
+        immortal.push_back(
+            show(load({{"maxParticles", 10'000}, {"duration", -1}, {"particleLifespan", 3e38}})));
+        immortal.back()->settings().emissionRate = 1e6;
+    }
+    runFor(1);
+    EXPECT_EQ(living(), ParticleSystem::mostLiveParticles);
+
+    // The particles of a system that has gone leave room for the others.
+    immortal.front()->removeFromParent();
+    immortal.erase(immortal.begin());
+    step();
+    immortal.front()->restart();
+    runFor(1);
+    EXPECT_EQ(living(), ParticleSystem::mostLiveParticles);
+    EXPECT_EQ(immortal.front()->getParticleCount(), 10'000);
 }
 
 } // namespace
