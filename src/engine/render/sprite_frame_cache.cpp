@@ -97,13 +97,19 @@ Result<void> SpriteFrameCache::addFramesOf(const std::string& file)
     if (!texture)
         return Failure{file, "its picture " + sheet->textureFile + " cannot be loaded"};
 
+    std::vector<std::string> faults = sheet->faults;
     for (const SpriteSheet::Entry& entry : sheet->entries) {
-        if (!liesInside(entry.layout, *texture))
-            return Failure{file, "the frame " + entry.name + " reaches outside the picture"};
+        if (liesInside(entry.layout, *texture))
+            add(entry.name, SpriteFrame::create(texture, entry.layout));
+        else
+            faults.push_back("the frame " + entry.name + " reaches outside the picture");
     }
-    for (const SpriteSheet::Entry& entry : sheet->entries)
-        add(entry.name, SpriteFrame::create(texture, entry.layout));
-    return {};
+    if (faults.empty())
+        return {};
+    const std::size_t others = faults.size() - 1;
+    return Failure{file, faults.front() + (others == 0 ? ""
+                                                       : ", and " + std::to_string(others) +
+                                                             " other frames cannot be shown either")};
 }
 
 } // namespace engine
