@@ -11,6 +11,7 @@
 #include "race/world/map_chain.h"
 #include "race/world/map_objects.h"
 #include "race/world/map_pickups.h"
+#include "race/world/tile_helpers.h"
 #include "toolkit/p_scale_util.h"
 
 #include <algorithm>
@@ -134,15 +135,17 @@ Result<void> RaceWorld::checkCanBeRaced() const
     const std::span<const Entrant> all = entrants();
     const auto found = std::ranges::find(all, cameraTarget, &Entrant::cameraTarget);
     const Entrant& followed = found != all.end() ? *found : all.front();
+    // A racer that starts off its map is on no map of the course, and cannot race.
+    const auto isFollowedOnMap = [&](const MapObject* place) {
+        const Rect map{0, 0, mapPixelWidth(gridMap), mapPixelHeight(gridMap)};
+        return place->get("name").asString() == followed.placeName && map.contains(middleOf(place));
+    };
     const bool hasPlace =
-        gridMap &&
-        std::ranges::any_of(gridMap->getObjectGroup(startGroup)->objects, [&](const MapObject* place) {
-            return place->get("name").asString() == followed.placeName;
-        });
+        gridMap && std::ranges::any_of(gridMap->getObjectGroup(startGroup)->objects, isFollowedOnMap);
     const CourseMap* named = gridMap ? gridMap : mapWithStartingGrid(maps, true);
     if (!hasPlace)
         return Failure{(named ? named : maps.back().get())->getFileName(),
-                       "the starting grid has no place for the " + std::string(followed.carName)};
+                       "the starting grid has no place on the map for the " + std::string(followed.carName)};
     if (!tables_->getGoalSegment())
         return Failure{maps.back()->getFileName(), "no map of the course has a goal line"};
     return {};

@@ -99,9 +99,13 @@ TEST(EditedAssets, ACourseWithNobodyOnItsGridOrNoGoalCannotBeLoadedAndSaysWhyInO
         std::string file, pattern, replacement, line;
     } cases[] = {
         {"1_1_start.tmx", R"((<objectgroup name="start_position">)[\s\S]*?(</objectgroup>))", "$1$2",
-         "1_1_start.tmx: the starting grid has no place for the player"},
+         "1_1_start.tmx: the starting grid has no place on the map for the player"},
         {"1_1_start.tmx", R"(name="player")", R"(name="nobody")",
-         "1_1_start.tmx: the starting grid has no place for the player"},
+         "1_1_start.tmx: the starting grid has no place on the map for the player"},
+        {"1_1_start.tmx", R"(name="player" x="\d+")", R"(name="player" x="1000000000")",
+         "1_1_start.tmx: the starting grid has no place on the map for the player"},
+        {"1_1_start.tmx", R"((name="player" x="\d+") y="\d+")", R"($1 y="-5000")",
+         "1_1_start.tmx: the starting grid has no place on the map for the player"},
         {"1_1_goal.tmx", R"((<objectgroup name="goal">)[\s\S]*?(</objectgroup>))", "$1$2",
          "1_1_goal.tmx: no map of the course has a goal line"},
     };
