@@ -59,8 +59,8 @@ std::vector<std::string> linesNaming(const LogCapture& log, std::string_view fil
 TEST(EditedAssets, KartFramesOfAbsurdSizesAreLeftOutOnceAndEveryRacerFinishes)
 {
     const std::pair<std::string, std::string> edits[] = {
-        {"sourceSize", "{1e30,1e30}"}, {"sourceSize", "{1e6,1e6}"}, {"sourceSize", "{0,0}"},
-        {"sourceSize", "{nan,nan}"},   {"sourceSize", "{8193,64}"}, {"offset", "{1e30,1e30}"},
+        {"sourceSize", "{1e30,1e30}"}, {"sourceSize", "{1e6,1e6}"},   {"sourceSize", "{0,0}"},
+        {"sourceSize", "{nan,nan}"},   {"sourceSize", "{8192,8192}"}, {"offset", "{1e30,1e30}"},
     };
     for (const auto& [key, value] : edits) {
         SCOPED_TRACE(key + " " + value);

@@ -156,6 +156,8 @@ TEST_F(Loading, AFrameThatNoPictureCouldShowIsLeftOutAndReportedOnceByItsSheet)
         {framed("{{1,2},{3,4}}", {{"sourceSize", "{0,0}"}}), whole},
         {framed("{{1,2},{3,4}}", {{"sourceSize", "{nan,nan}"}}), whole},
         {framed("{{1,2},{3,4}}", {{"sourceSize", "{2,4}"}}), whole},
+        {framed("{{1,2},{3,4}}", {{"sourceSize", "{9,8}"}}), "is larger as a whole than the picture"},
+        {framed("{{1,2},{3,4}}", {{"sourceSize", "{8,8192}"}}), "is larger as a whole than the picture"},
         {framed("{{1,2},{3,4}}", {{"offset", "{1e30,1e30}"}}), "is trimmed from outside its whole picture"},
         {framed("{{1,2},{3,4}}", {{"offset", "{1.5,0}"}, {"sourceSize", "{4,4}"}}),
          "is trimmed from outside its whole picture"},
@@ -198,19 +200,18 @@ TEST_F(Loading, ASheetSaysInOneLineHowManyFramesItLeftOut)
     EXPECT_THAT(log.text(), AllOf(HasSubstr("three.plist: the frame a "), HasSubstr("and 2 other frames")));
 }
 
-TEST_F(Loading, AFrameMayBeTrimmedToTheEdgeOfItsWholeAndAsLargeAsAnyPicture)
+TEST_F(Loading, AFrameMayBeTrimmedToTheEdgeOfItsWholeAndAsLargeAsItsPicture)
 {
     writePicture("sheet.png", Image(8, 8));
     writeSheet(
         "edges.plist",
         {{"rounded", Dictionary{{"frame", "{{1,2},{3,4}}"}, {"offset", "{1,-1}"}, {"sourceSize", "{4,5}"}}},
-         {"largest",
-          Dictionary{{"frame", "{{0,0},{8,8}}"}, {"offset", "{4092,-4092}"}, {"sourceSize", "{8192,8192}"}}}},
+         {"largest", Dictionary{{"frame", "{{0,0},{2,2}}"}, {"offset", "{3,-3}"}, {"sourceSize", "{8,8}"}}}},
         {{"format", 2}, {"textureFileName", "sheet.png"}});
     const LogCapture log;
     ASSERT_TRUE(SpriteFrameCache::get().loadSheet("edges.plist")) << log.text();
     ASSERT_NE(SpriteFrameCache::get().find("largest"), nullptr);
-    EXPECT_EQ(SpriteFrameCache::get().find("largest")->getOriginalSize(), (Size{8192, 8192}));
+    EXPECT_EQ(SpriteFrameCache::get().find("largest")->getOriginalSize(), (Size{8, 8}));
     EXPECT_NE(SpriteFrameCache::get().find("rounded"), nullptr);
 }
 
