@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace kart {
@@ -38,6 +39,9 @@ public:
     /// Makes the nodes below, loads the chain of maps and reads its segments, heights and routes.
     /// After a failure, which names the map, there is no course and no other step may be taken.
     engine::Result<void> buildCourse();
+    /// Whether a built course can be raced to its end: a place on the grid for the racer that the camera
+    /// follows, and a goal line. A failure names the map.
+    engine::Result<void> checkCanBeRaced() const;
     /// Brings back what was picked up, places the course objects, and puts new racers on the starting grid
     /// and new obstacles on the course.
     void resetRace();
@@ -124,6 +128,9 @@ public:
 private:
     friend class FrameStep;
     struct Entrant;
+
+    /// Who may stand on the starting grid, by the name of the place.
+    static std::span<const Entrant> entrants();
 
     void makeNodes();
     void removeCars();

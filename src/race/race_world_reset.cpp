@@ -11,8 +11,10 @@
 #include "race/world/map_chain.h"
 #include "race/world/map_objects.h"
 #include "race/world/map_pickups.h"
+#include "race/world/tile_helpers.h"
 #include "toolkit/p_scale_util.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -61,6 +63,19 @@ Point middleOf(const MapObject* place)
     return objectPosition(place) + Point{std::trunc(size.width / 2), std::trunc(size.height / 2)};
 }
 
+constexpr std::string_view startGroup = "start_position";
+
+/// The last map of the chain whose starting grid has places, or else with `orEmpty` the last that has a
+/// grid at all; or null.
+CourseMap* mapWithStartingGrid(const MapChain::Maps& maps, bool orEmpty = false)
+{
+    const auto found = std::find_if(maps.rbegin(), maps.rend(), [orEmpty](const CourseMap* map) {
+        const ObjectGroup* grid = map->getObjectGroup(startGroup);
+        return grid && (orEmpty || !grid->objects.empty());
+    });
+    return found != maps.rend() ? found->get() : nullptr;
+}
+
 } // namespace
 
 void RaceWorld::resetRace()
@@ -99,10 +114,10 @@ void RaceWorld::removeCars()
     obstacleTypeCounter_ = lastTypeBeforeObstacles;
 }
 
-void RaceWorld::fillStartingGrid()
+std::span<const RaceWorld::Entrant> RaceWorld::entrants()
 {
     // clang-format off
-    static constexpr Entrant entrants[] = {
+    static constexpr Entrant all[] = {
         // place, car name, class, type, shadow, body, lift, route, camera target
         {"player", "player",  makeCar<Player>,  CarType::Player,  "shadow2.png", "racingkart_driver.png",   15, 0, 1},
         {"enemy1", "turtle",  makeCar<Turtle>,  CarType::Turtle,  "shadow3.png", "competition_turtle.png",   0, 0, 2},
@@ -110,21 +125,45 @@ void RaceWorld::fillStartingGrid()
         {"enemy3", "rabbit",  makeCar<Rabbit>,  CarType::Rabbit,  "shadow2.png", "competition_rabbit.png",   0, 2, 4},
     };
     // clang-format on
+    return all;
+}
 
+Result<void> RaceWorld::checkCanBeRaced() const
+{
     const MapChain::Maps& maps = chain_->getTiledMapAry();
-    for (auto map = maps.rbegin(); map != maps.rend(); ++map) {
-        const ObjectGroup* grid = (*map)->getObjectGroup("start_position");
-        if (!grid || grid->objects.empty())
-            continue;
-        for (const MapObject* place : grid->objects) {
-            for (const Entrant& entrant : entrants) {
-                if (place->get("name").asString() == entrant.placeName)
-                    createRacer(entrant, (*map)->convertToWorldSpace(middleOf(place)), grid->objects.size());
-            }
-        }
-        goalCarAry_.reserve(racers_.size());
+    const CourseMap* gridMap = mapWithStartingGrid(maps);
+    const std::span<const Entrant> all = entrants();
+    const auto found = std::ranges::find(all, cameraTarget, &Entrant::cameraTarget);
+    const Entrant& followed = found != all.end() ? *found : all.front();
+    // A racer that starts off its map is on no map of the course, and cannot race.
+    const auto isFollowedOnMap = [&](const MapObject* place) {
+        const Rect map{0, 0, mapPixelWidth(gridMap), mapPixelHeight(gridMap)};
+        return place->get("name").asString() == followed.placeName && map.contains(middleOf(place));
+    };
+    const bool hasPlace =
+        gridMap && std::ranges::any_of(gridMap->getObjectGroup(startGroup)->objects, isFollowedOnMap);
+    const CourseMap* named = gridMap ? gridMap : mapWithStartingGrid(maps, true);
+    if (!hasPlace)
+        return Failure{(named ? named : maps.back().get())->getFileName(),
+                       "the starting grid has no place on the map for the " + std::string(followed.carName)};
+    if (!tables_->getGoalSegment())
+        return Failure{maps.back()->getFileName(), "no map of the course has a goal line"};
+    return {};
+}
+
+void RaceWorld::fillStartingGrid()
+{
+    CourseMap* map = mapWithStartingGrid(chain_->getTiledMapAry());
+    if (!map)
         return;
+    const ObjectGroup* grid = map->getObjectGroup(startGroup);
+    for (const MapObject* place : grid->objects) {
+        for (const Entrant& entrant : entrants()) {
+            if (place->get("name").asString() == entrant.placeName)
+                createRacer(entrant, map->convertToWorldSpace(middleOf(place)), grid->objects.size());
+        }
     }
+    goalCarAry_.reserve(racers_.size());
 }
 
 void RaceWorld::createRacer(const Entrant& entrant, Point position, std::size_t count)

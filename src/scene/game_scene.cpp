@@ -42,7 +42,10 @@ void GameScene::onEnter()
 {
     RaceWorld::onEnter();
     PlayerStatus::getInstance()->readKartStatus();
-    if (const auto built = buildCourse(); !built) {
+    Result<void> built = buildCourse();
+    if (built)
+        built = checkCanBeRaced();
+    if (!built) {
         giveUp(built.failure());
         return;
     }

@@ -22,6 +22,13 @@ bool liesInside(const FrameLayout& layout, const Texture& texture)
     return farCorner.x <= 1 && farCorner.y <= 1;
 }
 
+/// A packer trims a frame from a whole that it cut out of the picture, so no whole is larger than that.
+bool isNoLargerThan(const FrameLayout& layout, const Texture& texture)
+{
+    const Size picture = texture.getSize();
+    return layout.originalSize.width <= picture.width && layout.originalSize.height <= picture.height;
+}
+
 /// The size that a picture needs for every frame of the sheet to lie inside it.
 Size extentOf(const SpriteSheet& sheet)
 {
@@ -97,13 +104,23 @@ Result<void> SpriteFrameCache::addFramesOf(const std::string& file)
     if (!texture)
         return Failure{file, "its picture " + sheet->textureFile + " cannot be loaded"};
 
+    std::vector<std::string> faults = sheet->faults;
+    // A picture that stands in is as large as the frames' rectangles, which says nothing of their wholes.
+    const bool isRealPicture = !textures.isPlaceholder(texture);
     for (const SpriteSheet::Entry& entry : sheet->entries) {
         if (!liesInside(entry.layout, *texture))
-            return Failure{file, "the frame " + entry.name + " reaches outside the picture"};
+            faults.push_back("the frame " + entry.name + " reaches outside the picture");
+        else if (isRealPicture && !isNoLargerThan(entry.layout, *texture))
+            faults.push_back("the frame " + entry.name + " is larger as a whole than the picture");
+        else
+            add(entry.name, SpriteFrame::create(texture, entry.layout));
     }
-    for (const SpriteSheet::Entry& entry : sheet->entries)
-        add(entry.name, SpriteFrame::create(texture, entry.layout));
-    return {};
+    if (faults.empty())
+        return {};
+    const std::size_t others = faults.size() - 1;
+    return Failure{file, faults.front() + (others == 0 ? ""
+                                                       : ", and " + std::to_string(others) +
+                                                             " other frames cannot be shown either")};
 }
 
 } // namespace engine

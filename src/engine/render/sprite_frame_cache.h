@@ -15,9 +15,10 @@ class SpriteFrameCache {
 public:
     static SpriteFrameCache& get();
 
-    /// Adds the frames of a sheet's property list, all or none, and loads its texture. A sheet is read only
-    /// once, and a failure is written to the log once. When only the picture cannot be read, the frames lie
-    /// on its placeholder.
+    /// Adds the frames of a sheet's property list, and loads its texture. A sheet is read only once, and a
+    /// failure is written to the log once. When only the picture cannot be read, the frames lie on its
+    /// placeholder. A frame that its picture cannot hold is left out, and the sheet counts as failed, so
+    /// that the frame gets a placeholder as one that no sheet has.
     Result<void> loadSheet(std::string_view file);
     void add(std::string_view name, SpriteFrame* frame);
 

@@ -3,7 +3,9 @@
 #include "engine/core/text.h"
 #include "engine/core/value.h"
 #include "engine/files/file_io.h"
+#include "engine/render/image.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -40,12 +42,39 @@ std::optional<FrameLayout> parseFrame(const Dictionary& frame, const FrameKeys& 
     const auto [offsetX, offsetY] = numbersOf<2>(frame.get(keys.offset)).value_or(std::array{0.0F, 0.0F});
     const auto [fullWidth, fullHeight] =
         numbersOf<2>(frame.get(keys.originalSize)).value_or(std::array{width, height});
-    if (x < 0 || y < 0 || width < 0 || height < 0 || fullWidth < 0 || fullHeight < 0)
-        return std::nullopt;
     return FrameLayout{{x, y, width, height},
                        frame.get(keys.isRotated).asBool(),
                        {offsetX, offsetY},
                        {fullWidth, fullHeight}};
+}
+
+/// Whether a number lies in [low, high], which nothing that is not a number does.
+bool isWithin(float number, float low, float high)
+{
+    return number >= low && number <= high;
+}
+
+/// Why no picture could show the frame as it is laid out; nothing when one could.
+std::string_view faultOf(const FrameLayout& layout)
+{
+    constexpr auto largest = static_cast<float>(Image::maxSide);
+    const Rect& rect = layout.rect;
+    if (!isWithin(rect.origin.x, 0, largest) || !isWithin(rect.origin.y, 0, largest) ||
+        !isWithin(rect.size.width, 0, largest) || !isWithin(rect.size.height, 0, largest))
+        return "has no valid rectangle";
+    const Size stored = layout.isRotated ? Size{rect.size.height, rect.size.width} : rect.size;
+    if (rect.origin.x + stored.width > largest || rect.origin.y + stored.height > largest)
+        return "reaches outside the picture";
+    const Size whole = layout.originalSize;
+    if (!isWithin(whole.width, std::max(rect.size.width, 1.0F), largest) ||
+        !isWithin(whole.height, std::max(rect.size.height, 1.0F), largest))
+        return "has a whole size that is smaller than its rectangle or larger than a picture can be";
+    // Half a pixel either way, for the rounding of a packer that writes whole offsets.
+    const float slackX = (whole.width - rect.size.width + 1) / 2;
+    const float slackY = (whole.height - rect.size.height + 1) / 2;
+    if (!isWithin(layout.offset.x, -slackX, slackX) || !isWithin(layout.offset.y, -slackY, slackY))
+        return "is trimmed from outside its whole picture";
+    return {};
 }
 
 std::string textureFileOf(const Dictionary& metadata, const std::string& sheetFile)
@@ -64,12 +93,14 @@ Result<SpriteSheet> SpriteSheet::parse(const Dictionary& root, const std::string
     const Dictionary& metadata = root.get("metadata").asDictionary();
     const FrameKeys& keys = metadata.get("format").asInt() == 3 ? format3Keys : olderKeys;
 
-    SpriteSheet sheet{textureFileOf(metadata, file), {}};
+    SpriteSheet sheet{textureFileOf(metadata, file), {}, {}};
     for (const DictionaryEntry& frame : frames.asDictionary()) {
         const std::optional<FrameLayout> layout = parseFrame(frame.value.asDictionary(), keys);
-        if (!layout)
-            return Failure{file, "the frame " + frame.key + " has no valid rectangle"};
-        sheet.entries.push_back({frame.key, *layout});
+        const std::string_view fault = layout ? faultOf(*layout) : "has no valid rectangle";
+        if (fault.empty())
+            sheet.entries.push_back({frame.key, *layout});
+        else
+            sheet.faults.push_back("the frame " + frame.key + " " + std::string(fault));
     }
     return sheet;
 }

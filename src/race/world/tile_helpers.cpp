@@ -22,9 +22,11 @@ int toCell(double cells)
     return static_cast<int>(std::floor(cells > -farOff ? std::min(cells, farOff) : -farOff));
 }
 
+/// Only the map's own tiles: a rectangle that reaches past its edges begins at the nearest of them.
 void collectOrthogonal(const TileMap* map, const Rect& probe, TileCoords& tiles)
 {
-    const TileCoord start = tileCoordForPosition(map, probe.origin);
+    const TileCoord corner = tileCoordForPosition(map, probe.origin);
+    const TileCoord start{std::max(corner.x, 0), std::min(corner.y, map->getRows() - 1)};
     for (int column = start.x; column < map->getColumns(); ++column) {
         int row = start.y;
         for (; row >= 0 && tileRectForCoord(map, {column, row}).intersects(probe); --row)
@@ -34,9 +36,30 @@ void collectOrthogonal(const TileMap* map, const Rect& probe, TileCoords& tiles)
     }
 }
 
-/// Diamonds do not line up with a rectangle, so it is sampled every half tile.
-void collectIsometric(const TileMap* map, const Rect& probe, TileCoords& tiles)
+/// What of the rectangle lies where a diamond of the map may be, or nothing.
+std::optional<Rect> clipToDiamonds(const TileMap* map, const Rect& rect)
 {
+    const Size tile = map->getTileSize();
+    const auto columns = static_cast<float>(map->getColumns());
+    const auto rows = static_cast<float>(map->getRows());
+    const Rect diamonds{0, (rows - columns) * tile.height / 2, (columns + rows) * tile.width / 2,
+                        (columns + rows) * tile.height / 2};
+    const float left = std::max(rect.minX(), diamonds.minX());
+    const float bottom = std::max(rect.minY(), diamonds.minY());
+    const float right = std::min(rect.maxX(), diamonds.maxX());
+    const float top = std::min(rect.maxY(), diamonds.maxY());
+    if (right < left || top < bottom)
+        return std::nullopt;
+    return Rect{left, bottom, right - left, top - bottom};
+}
+
+/// Diamonds do not line up with a rectangle, so it is sampled every half tile, where the map has them.
+void collectIsometric(const TileMap* map, const Rect& rect, TileCoords& tiles)
+{
+    const std::optional<Rect> clipped = clipToDiamonds(map, rect);
+    if (!clipped)
+        return;
+    const Rect& probe = *clipped;
     const Size step = map->getTileSize() * 0.5F;
     const int across = toCell(std::ceil(probe.size.width / step.width));
     const int up = toCell(std::ceil(probe.size.height / step.height));

@@ -135,29 +135,86 @@ TEST_F(Loading, ASheetGivesItsFramesInEitherFormat)
     }
 }
 
-TEST_F(Loading, ABadSheetAddsNoFrameAtAllAndIsReportedOnce)
+TEST_F(Loading, AFrameThatNoPictureCouldShowIsLeftOutAndReportedOnceByItsSheet)
 {
     writePicture("sheet.png", Image(8, 8));
-    const struct {
-        std::string file, rect, reason;
-    } cases[] = {
-        {"short.plist", "{{1,2},{3}}", "second has no valid rectangle"},
-        {"negative.plist", "{{1,2},{-3,4}}", "second has no valid rectangle"},
-        {"outside.plist", "{{1,2},{3,7}}", "second reaches outside"},
+    const auto framed = [](std::string_view rect, Dictionary more = {}) {
+        more.set("frame", std::string(rect));
+        return more;
     };
-    for (const auto& c : cases) {
-        writeSheet(
-            c.file,
-            {{"first", Dictionary{{"frame", "{{0,0},{1,1}}"}}}, {"second", Dictionary{{"frame", c.rect}}}},
-            {{"format", 2}, {"textureFileName", "sheet.png"}});
+    const std::string whole =
+        "has a whole size that is smaller than its rectangle or larger than a picture can be";
+    const struct {
+        Dictionary frame;
+        std::string reason;
+    } cases[] = {
+        {framed("{{1,2},{3}}"), "has no valid rectangle"},
+        {framed("{{1,2},{-3,4}}"), "has no valid rectangle"},
+        {framed("{{1,2},{3,7}}"), "reaches outside the picture"},
+        {framed("{{1,2},{7,3}}", {{"rotated", true}}), "reaches outside the picture"},
+        {framed("{{1,2},{3,4}}", {{"sourceSize", "{1e30,1e30}"}}), whole},
+        {framed("{{1,2},{3,4}}", {{"sourceSize", "{1e6,1e6}"}}), whole},
+        {framed("{{1,2},{3,4}}", {{"sourceSize", "{8193,8}"}}), whole},
+        {framed("{{1,2},{3,4}}", {{"sourceSize", "{0,0}"}}), whole},
+        {framed("{{1,2},{3,4}}", {{"sourceSize", "{nan,nan}"}}), whole},
+        {framed("{{1,2},{3,4}}", {{"sourceSize", "{2,4}"}}), whole},
+        {framed("{{1,2},{3,4}}", {{"sourceSize", "{9,8}"}}), "is larger as a whole than the picture"},
+        {framed("{{1,2},{3,4}}", {{"sourceSize", "{8,8192}"}}), "is larger as a whole than the picture"},
+        {framed("{{1,2},{3,4}}", {{"offset", "{1e30,1e30}"}}), "is trimmed from outside its whole picture"},
+        {framed("{{1,2},{3,4}}", {{"offset", "{1.5,0}"}, {"sourceSize", "{4,4}"}}),
+         "is trimmed from outside its whole picture"},
+    };
+    SpriteFrameCache& cache = SpriteFrameCache::get();
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const std::string file = "sheet" + std::to_string(index) + ".plist";
+        const std::string good = file + "/good";
+        const std::string bad = file + "/bad";
+        writeSheet(file, {{good, Dictionary{{"frame", "{{0,0},{1,1}}"}}}, {bad, cases[index].frame}},
+                   {{"format", 2}, {"textureFileName", "sheet.png"}});
         const LogCapture log;
-        const Result<void> outcome = SpriteFrameCache::get().loadSheet(c.file);
-        ASSERT_FALSE(outcome) << c.rect;
-        EXPECT_THAT(outcome.failure().message(), AllOf(HasSubstr(c.file), HasSubstr(c.reason)));
-        EXPECT_EQ(SpriteFrameCache::get().find("first"), nullptr);
-        EXPECT_FALSE(SpriteFrameCache::get().loadSheet(c.file));
+        const Result<void> outcome = cache.loadSheet(file);
+        ASSERT_FALSE(outcome) << file;
+        EXPECT_EQ(outcome.failure().message(), file + ": the frame " + bad + " " + cases[index].reason)
+            << outcome.failure().message();
+        EXPECT_FALSE(cache.loadSheet(file));
         EXPECT_EQ(log.lines().size(), 1U) << log.text();
+
+        // The others are there, and the one left out stands on a square of its own.
+        ASSERT_NE(cache.find(good), nullptr) << file;
+        EXPECT_EQ(cache.find(bad), nullptr) << file;
+        const Sprite* placeholder = Sprite::createFromFrameName(bad);
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_NE(placeholder->getTexture(), cache.find(good)->getTexture());
+        EXPECT_EQ(placeholder->getContentSize(), (Size{64, 64}));
     }
+}
+
+TEST_F(Loading, ASheetSaysInOneLineHowManyFramesItLeftOut)
+{
+    writePicture("sheet.png", Image(8, 8));
+    Dictionary frames{{"kept", Dictionary{{"frame", "{{0,0},{1,1}}"}}}};
+    for (const char* name : {"a", "b", "c"})
+        frames.set(name, Dictionary{{"frame", "{{0,0},{1,1}}"}, {"sourceSize", "{1e30,1e30}"}});
+    writeSheet("three.plist", frames, {{"format", 2}, {"textureFileName", "sheet.png"}});
+    const LogCapture log;
+    EXPECT_FALSE(SpriteFrameCache::get().loadSheet("three.plist"));
+    ASSERT_EQ(log.lines().size(), 1U) << log.text();
+    EXPECT_THAT(log.text(), AllOf(HasSubstr("three.plist: the frame a "), HasSubstr("and 2 other frames")));
+}
+
+TEST_F(Loading, AFrameMayBeTrimmedToTheEdgeOfItsWholeAndAsLargeAsItsPicture)
+{
+    writePicture("sheet.png", Image(8, 8));
+    writeSheet(
+        "edges.plist",
+        {{"rounded", Dictionary{{"frame", "{{1,2},{3,4}}"}, {"offset", "{1,-1}"}, {"sourceSize", "{4,5}"}}},
+         {"largest", Dictionary{{"frame", "{{0,0},{2,2}}"}, {"offset", "{3,-3}"}, {"sourceSize", "{8,8}"}}}},
+        {{"format", 2}, {"textureFileName", "sheet.png"}});
+    const LogCapture log;
+    ASSERT_TRUE(SpriteFrameCache::get().loadSheet("edges.plist")) << log.text();
+    ASSERT_NE(SpriteFrameCache::get().find("largest"), nullptr);
+    EXPECT_EQ(SpriteFrameCache::get().find("largest")->getOriginalSize(), (Size{8, 8}));
+    EXPECT_NE(SpriteFrameCache::get().find("rounded"), nullptr);
 }
 
 TEST_F(Loading, ASheetWhosePictureIsLostHasItsFramesOnAPlaceholder)

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace kart {
 namespace {
 
@@ -148,8 +150,35 @@ TEST_F(MapChainTest, ARectangleCoversTheTilesThatItTouches)
     EXPECT_THAT(map()->tilesUnder({40, 40, 24, 30}),
                 ElementsAre(Tile{1, 18}, Tile{1, 17}, Tile{2, 18}, Tile{2, 17}));
     EXPECT_THAT(map()->tilesUnder({40, 32, 10, 10}), ElementsAre(Tile{1, 18}));
-    EXPECT_THAT(map()->tilesUnder({-10, 630, 20, 50}), ElementsAre(Tile{-1, 0}, Tile{0, 0}));
+    EXPECT_THAT(map()->tilesUnder({-10, 630, 20, 50}), ElementsAre(Tile{0, 0}));
     EXPECT_THAT(map()->tilesUnder({320, 40, 10, 10}), ElementsAre());
+}
+
+TEST_F(MapChainTest, NoRectangleCollectsMoreThanTheMapsOwnTiles)
+{
+    start({road(10)});
+    TileCoords everyTile;
+    for (int column = 0; column < 10; ++column) {
+        for (int row = 19; row >= 0; --row)
+            everyTile.push_back({column, row});
+    }
+    const struct {
+        Rect rect;
+        std::size_t count;
+    } cases[] = {
+        {{-100, -100, 150, 150}, 2 * 2},
+        {{300, 600, 500, 500}, 1 * 2},
+        {{-1e6F, -1e6F, 2e6F, 2e6F}, everyTile.size()},
+        {{-1e30F, -1e30F, 2e30F, 2e30F}, everyTile.size()},
+        {{-1e6F, 700, 2e6F, 10}, 0},
+    };
+    for (const auto& [rect, count] : cases) {
+        const TileCoords& tiles = map()->tilesUnder(rect);
+        ASSERT_EQ(tiles.size(), count) << rect.minX() << ", " << rect.minY();
+        for (const TileCoord tile : tiles)
+            EXPECT_TRUE(isTileCoordInLayer(map(), tile)) << tile.x << ", " << tile.y;
+    }
+    EXPECT_EQ(map()->tilesUnder({-1e30F, -1e30F, 2e30F, 2e30F}), everyTile);
 }
 
 TEST_F(MapChainTest, AnUprightRunOfMarkedTilesHasTheDepthOfItsTop)
@@ -215,6 +244,14 @@ TEST_F(MapChainTest, AnIsometricMapIsSampledAndKeepsOnlyItsOwnTiles)
     TileCoords tiles;
     collectTileCoordsInRect(diamonds, {128, 104, 100, 0}, tiles);
     EXPECT_THAT(tiles, ElementsAre(TileCoord{0, 0}, TileCoord{1, 0}));
+
+    // However large, a rectangle is sampled only where the diamonds are.
+    collectTileCoordsInRect(diamonds, {-1e30F, -1e30F, 2e30F, 2e30F}, tiles);
+    std::set<std::pair<int, int>> found;
+    for (const TileCoord tile : tiles)
+        found.emplace(tile.x, tile.y);
+    EXPECT_EQ(found.size(), 16U);
+    EXPECT_LE(tiles.size(), 4U * 16U);
 }
 
 TEST_F(MapChainTest, ATilesetHoldsItsLastTileAndNoMore)
