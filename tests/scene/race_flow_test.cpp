@@ -69,6 +69,13 @@ TEST_F(RaceFlow, ASlowFrameStepsTheRaceByNoMoreThanItsDeviceAllows)
 {
     drive::goToCountdown(session);
     session.runUntil("the start", [&] { return race().isTimerRunning(); });
+    // The course's gimmicks are stepped with the cars, by the time that the race steps by.
+    float raceStep = 0;
+    Node* gimmick = Node::create();
+    race().addChild(gimmick);
+    gimmick->setScheduler(race().getSharedScheduler());
+    gimmick->schedule("step", [&](float dt) { raceStep = dt; });
+    session.step();
     const int platformLevel = sdkIntAndroid;
     const struct {
         int platformLevel;
@@ -84,9 +91,11 @@ TEST_F(RaceFlow, ASlowFrameStepsTheRaceByNoMoreThanItsDeviceAllows)
         sdkIntAndroid = c.platformLevel;
         const float clock = raceClock();
         session.step(c.frame);
+        EXPECT_FLOAT_EQ(raceStep, c.step) << c.platformLevel << ", " << c.frame;
         EXPECT_NEAR(raceClock() - clock, c.step, 1e-5) << c.platformLevel << ", " << c.frame;
     }
     sdkIntAndroid = platformLevel;
+    gimmick->removeFromParent();
 }
 
 TEST_F(RaceFlow, ThePauseMenuTakesNoTapWhileItSlides)

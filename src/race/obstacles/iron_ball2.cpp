@@ -6,6 +6,9 @@
 #include "toolkit/actions/sticky.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 using namespace engine;
 
@@ -16,8 +19,6 @@ constexpr float hangHeight = 1450;
 /// It drops from no lower than this share of `hangHeight`.
 constexpr float dropHeightShare = 0.7F;
 constexpr float firstRiseDelay = 0.5F;
-constexpr std::string_view arrivalTimer = "rize";
-constexpr std::string_view restTimer = "rest";
 /// Of a car's usual fall velocity.
 constexpr float riseFactor = 4;
 constexpr float dropFactor = 0.65F;
@@ -63,7 +64,7 @@ void IronBall2::updateBeforeCollide(float dt)
 {
     if (isFramein && !wasFramein_) {
         isStart_ = true;
-        scheduleRize(arrivalTimer, firstRiseDelay);
+        scheduleRize(firstRiseDelay);
     }
     wasFramein_ = isFramein;
 
@@ -99,14 +100,28 @@ Point IronBall2::getVelocityForDrive(float /*dt*/)
     return input;
 }
 
-// Scheduling a timer that is still running leaves it as it was, so each rise starts its wait afresh; and
-// the rest after a landing and the rise on coming into view keep timers of their own, so that neither
-// swallows the other.
-void IronBall2::scheduleRize(std::string_view timer, float delay)
+// Every arrival on the screen and every landing brings a rise of its own, which none of the others moves
+// or takes away. Scheduling a timer that is still running would only set its interval, which a timer that
+// runs once does not use, so each rise that waits has a timer of its own, named after its place among
+// those that wait. A place is used again once its rise has come.
+void IronBall2::scheduleRize(float delay)
 {
-    unschedule(timer);
+    const auto free = std::find(risesWaiting_.begin(), risesWaiting_.end(), false);
+    const auto place = static_cast<std::size_t>(free - risesWaiting_.begin());
+    if (free == risesWaiting_.end())
+        risesWaiting_.push_back(true);
+    else
+        *free = true;
+
+    std::array<char, 24> name{'r', 'i', 's', 'e', ' '};
+    const char* end = std::to_chars(name.data() + 5, name.data() + name.size(), place).ptr;
     scheduleOnce(
-        timer, [this](float) { rize(); }, delay);
+        std::string_view(name.data(), end),
+        [this, place](float) {
+            risesWaiting_[place] = false;
+            rize();
+        },
+        delay);
 }
 
 void IronBall2::rize()
@@ -130,7 +145,7 @@ void IronBall2::landing()
         if (crashDelegate)
             crashDelegate->IronBallCrashDelegate_onCrash(this);
         playOnScreen(EffectName::IronBall);
-        scheduleRize(restTimer, restSeconds_);
+        scheduleRize(restSeconds_);
     }
     isFalling_ = false;
     IronBall::landing();

@@ -3,7 +3,6 @@
 #include "race/obstacles/dropping.h"
 #include "race/obstacles/iron_ball.h"
 
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -40,11 +39,13 @@ private:
     void setup() override;
     engine::Point getVelocityForDrive(float dt) override;
     void landing() override;
-    void scheduleRize(std::string_view timer, float delay);
+    void scheduleRize(float delay);
     void rize();
     void fall();
 
     std::vector<engine::Ref<engine::Sprite>> chains_;
+    /// Whether the rise of the timer at each place is still to come.
+    std::vector<bool> risesWaiting_;
     float restSeconds_ = 1;
     engine::Point aimPoint_; ///< in world space; it stays put during the drop
     engine::Point baseSpeed_;

@@ -133,11 +133,13 @@ void HeightPass::updateBlockHeight(const CarOnMap& visit, unsigned height)
     if (before <= height || world_.isFallFromBlockByUpdateHeight(visit, static_cast<int>(height)))
         car->onTheBlock(height, nullptr);
     const unsigned after = car->blockHeight;
-    if (after < before) {
+    // Only the tiles take a kart down onto a lower block, which has no edge to fall from, so one in the air
+    // drops there too: it would otherwise come down as high on the screen as the block it left, and so that
+    // many steps further back on the lower one. Over a drop to the ground a kart in the air keeps its ground
+    // body until the edge of the drop takes it down.
+    if (after < before && (!car->isAir || after > 0)) {
         // The drop is counted from where the kart stood, so that it ends on the lower level. Counted from
         // there, it would go as far below that level, and the next frame would lift the kart back onto it.
-        // A kart in the air drops too: its ground body goes down to the lower level, and the kart comes
-        // down onto it instead of landing on the level it has left.
         car->blockHeight = before;
         car->fallFromBlock(before - after, nullptr);
     }

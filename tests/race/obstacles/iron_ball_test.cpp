@@ -85,6 +85,40 @@ TEST_F(IronBallTest, ARiseStillDueFromComingIntoViewLeavesAShorterRestItsOwn)
     EXPECT_TRUE(runUntil([&] { return ball->isRising(); }, 0.15F));
 }
 
+TEST_F(IronBallTest, EveryArrivalAndEveryLandingBringsARiseOfItsOwnAtItsOwnTime)
+{
+    const Ref<IronBall2> ball = startWithBall({{"deay", "2.5"}});
+    race().input = fullThrottle;
+    ASSERT_TRUE(runUntil([&] { return landings == 1; }));
+
+    // It comes into view twice while the first arrival's rise is still to come, the second time late
+    // enough for its rise to turn the drop back; and it lands again while the first rest goes on.
+    constexpr float dt = 1.0F / 240;
+    const int arrivals[] = {120, 232};
+    std::vector<float> rises;
+    float secondLanding = 0;
+    bool wasRising = ball->isRising();
+    for (int frame = 1; frame <= 1200; ++frame) {
+        if (std::ranges::find(arrivals, frame) != std::end(arrivals))
+            ball->isFramein = false;
+        step(1, dt);
+        const float now = static_cast<float>(frame) * dt;
+        if (ball->isRising() && !wasRising)
+            rises.push_back(now);
+        wasRising = ball->isRising();
+        if (landings == 2 && secondLanding == 0)
+            secondLanding = now;
+    }
+    ASSERT_GT(secondLanding, 1.5F);
+    ASSERT_LT(secondLanding, 2.5F);
+
+    const float due[] = {static_cast<float>(arrivals[0]) * dt + 0.5F,
+                         static_cast<float>(arrivals[1]) * dt + 0.5F, 2.5F, secondLanding + 2.5F};
+    ASSERT_EQ(rises.size(), std::size(due)) << testing::PrintToString(rises);
+    for (std::size_t rise = 0; rise < rises.size(); ++rise)
+        EXPECT_NEAR(rises[rise], due[rise], 3 * dt) << rise;
+}
+
 TEST_F(IronBallTest, ItsChainHangsUpwardAndGoesWithItWhenTheChaseIsOver)
 {
     const Ref<IronBall2> ball = startWithBall({});

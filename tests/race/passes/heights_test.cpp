@@ -67,23 +67,27 @@ TEST_F(HeightsTest, AKartDrivingDownToALowerLevelDropsOntoItAndNeverRisesOnTheWa
     EXPECT_NEAR(placeOf(player()).y, level - 2 * TestMap::tileSize, 0.01);
 }
 
-TEST_F(HeightsTest, AKartJumpingAcrossADropToALowerLevelComesDownOntoItAndNeverRisesOnTheWay)
+TEST_F(HeightsTest, AKartJumpingAcrossADropComesDownOntoALowerBlockButKeepsItsLineOverTheGround)
 {
-    start({road().tiles("height", {0, 0, 1000, 640}, 4).tiles("height", {1000, 0, 3800, 640}, 2)});
-    ASSERT_TRUE(driveTo(900));
-    ASSERT_EQ(player()->blockHeight, 4U);
-    const float level = placeOf(player()).y;
-    ASSERT_TRUE(player()->jump());
+    // Over the ground nothing but the edge of a block drops it, and this one has none.
+    for (const int lower : {2, 0}) {
+        start({road().tiles("height", {0, 0, 1000, 640}, 4).tiles("height", {1000, 0, 3800, 640}, lower)});
+        ASSERT_TRUE(driveTo(900));
+        ASSERT_EQ(player()->blockHeight, 4U);
+        const float level = placeOf(player()).y;
+        ASSERT_TRUE(player()->jump());
 
-    float ground = level;
-    ASSERT_TRUE(runUntil([&] {
-        EXPECT_LE(placeOf(player()).y, ground);
-        ground = placeOf(player()).y;
-        return !player()->isAir;
-    }));
-    EXPECT_GT(placeOf(player()).x, 1100);
-    EXPECT_EQ(player()->blockHeight, 2U);
-    EXPECT_NEAR(placeOf(player()).y, level - 2 * TestMap::tileSize, 0.01);
+        float ground = level;
+        ASSERT_TRUE(runUntil([&] {
+            EXPECT_LE(placeOf(player()).y, ground) << lower;
+            ground = placeOf(player()).y;
+            return !player()->isAir;
+        }));
+        EXPECT_GT(placeOf(player()).x, 1100) << lower;
+        EXPECT_EQ(player()->blockHeight, static_cast<unsigned>(lower)) << lower;
+        const int steps = lower > 0 ? 4 - lower : 0;
+        EXPECT_NEAR(placeOf(player()).y, level - steps * TestMap::tileSize, 0.01) << lower;
+    }
 }
 
 TEST_F(HeightsTest, InANoFallZoneAKartLeavesABlockWithoutDropping)
