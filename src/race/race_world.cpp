@@ -62,7 +62,7 @@ Result<void> RaceWorld::buildCourse()
     scalableNode_->addChild(heldLoops_);
 
     tables_ = std::make_unique<CourseTables>(*this, *chain_);
-    frameStep_ = std::make_unique<FrameStep>(*this);
+    frameStep_ = std::make_unique<FrameStep>(*this, carsInFrame_);
     constexpr std::size_t usualFrames = 5 * 60 * 60;
     frameTimes_.reserve(usualFrames);
     return {};
@@ -95,8 +95,7 @@ void RaceWorld::removeSpentObstacles()
     std::erase_if(obstacleCarAry_, [this](Obstacle* obstacle) {
         if (!obstacle->isDust)
             return false;
-        frameStep_->forget(obstacle);
-        std::erase(carsInFrame_, obstacle);
+        carsInFrame_.remove(obstacle);
         obstacle->removeFromParent();
         std::erase(carAry_, obstacle);
         return true;
@@ -125,6 +124,11 @@ bool RaceWorld::isPlayer(const CarNode* car) const
 bool RaceWorld::isOutOfRace(const CarNode* car) const
 {
     return isPlayer(car) && PlayerStatus::getInstance()->isDead;
+}
+
+void RaceWorld::noteGoal(CarNode* car)
+{
+    addOnce(goalCarAry_, car);
 }
 
 bool RaceWorld::isObstacleCar(const CarNode* car) const

@@ -2,6 +2,7 @@
 
 #include "engine/core/result.h"
 #include "race/course_hooks.h"
+#include "race/passes/cars_in_frame.h"
 #include "toolkit/widgets/pausable_layer.h"
 
 #include <cstdint>
@@ -72,6 +73,7 @@ public:
     int getStageIDInt() const { return stageIDInt_; }
     void setStageIDInt(int number) { stageIDInt_ = number; }
     const MapChain& getMapChain() const { return *chain_; }
+    MapChain& getMapChain() { return *chain_; }
     /// Only while the race is on the stage.
     const CourseTables& getCourseTables() const { return *tables_; }
     CourseTables& getCourseTables() { return *tables_; }
@@ -87,12 +89,14 @@ public:
     const Cars& getCarAry() const { return carAry_; }
     /// Those of `getCarAry` that take part in this frame's passes, in the same order: all but the ones that
     /// the frame step leaves out while nothing comes near them.
-    const std::vector<CarNode*>& getCarsInFrame() const { return carsInFrame_; }
+    const std::vector<CarNode*>& getCarsInFrame() const { return carsInFrame_.get(); }
     const std::vector<CarNode*>& getRacers() const { return racers_; }
     const std::vector<Obstacle*>& getObstacleCarAry() const { return obstacleCarAry_; }
     bool isObstacleCar(const CarNode* car) const;
     /// The racers that have finished, in order of arrival.
     const std::vector<CarNode*>& getGoalCarAry() const { return goalCarAry_; }
+    /// The racer has reached the goal, once or again.
+    void noteGoal(CarNode* car);
     CarNode* getCameraTarget() const { return cameraTargetCar_; }
     void setCameraTarget(CarNode* car) { cameraTargetCar_ = car; }
 
@@ -122,7 +126,6 @@ public:
     virtual void retry() = 0;
 
 private:
-    friend class FrameStep;
     struct Entrant;
 
     void makeNodes();
@@ -149,9 +152,7 @@ private:
 
     std::vector<float> frameTimes_;
     Cars carAry_;
-    std::vector<CarNode*> carsInFrame_;
-    /// Counts the changes of `carAry_` other than the removal of spent obstacles.
-    std::uint64_t carsChanged_ = 0;
+    CarsInFrame carsInFrame_{*this};
     std::uint64_t lastRaceOrder_ = 0;
     std::vector<CarNode*> racers_;
     std::vector<Obstacle*> obstacleCarAry_;

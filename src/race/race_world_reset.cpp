@@ -92,10 +92,8 @@ void RaceWorld::removeCars()
     racers_.clear();
     obstacleCarAry_.clear();
     goalCarAry_.clear();
-    frameStep_->forgetAll();
     carsInFrame_.clear();
     carAry_.clear();
-    ++carsChanged_;
     obstacleTypeCounter_ = lastTypeBeforeObstacles;
 }
 
@@ -164,8 +162,7 @@ void RaceWorld::addCar(CarNode* car)
 {
     car->raceOrder = ++lastRaceOrder_;
     carAry_.emplace_back(car);
-    carsInFrame_.push_back(car);
-    ++carsChanged_;
+    carsInFrame_.add(car);
     scalableNode_->addChild(car, carOrder);
 }
 

@@ -75,12 +75,12 @@ bool SL::isIdleUnseen() const
     return Obstacle::isIdleUnseen() && !mayRunInThisFrame();
 }
 
-/// The trains judge their batch one by one in the last pass, and the last judgement holds; their nodes lie
-/// in the batch in the order in which the frame takes them. So of those that wait, only one that owns the
-/// last node need judge: it finds the batch as it would have, had they all taken part.
+/// The trains judge their batch one by one in the last pass, as every obstacle does. One that waits is off
+/// the screen, so its judgement hides the batch when nothing in it shows and else leaves it as it is: a
+/// second in a row would change nothing. So those that wait in a batch share one turn.
 void SL::updateLeftOut(float /*dt*/)
 {
-    if (PlayerStatus::getInstance()->isRacing && isOwnNode(batch_->getChildren().back()))
+    if (PlayerStatus::getInstance()->isRacing)
         hideBatchWhenIdle();
 }
 
@@ -134,11 +134,6 @@ void SL::catchUpWheels(std::span<const float> frameTimes)
 {
     for (const float dt : frameTimes)
         turnWheels(dt);
-}
-
-bool SL::isOwnNode(const Node* node) const
-{
-    return node == carSprite || node == carShadow || node == carShadowForDisp;
 }
 
 float SL::turnWheels(float dt)

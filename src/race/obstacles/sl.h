@@ -28,14 +28,14 @@ public:
     void onExit() override;
     void updateAfterCollide(float dt) override;
     /// Until it is first near the screen, one that rests waits for something to come near, as long as it
-    /// could not set off in this frame and another train judges its sprite batch.
+    /// could not set off in this frame.
     bool isIdleUnseen() const override;
     /// Its wheels speed up from the start of the race wherever it is. While it waits they stand, and when
     /// it comes back they turn through each frame that it missed, by that frame's time, so that they show
     /// the very picture that they would have.
     void leaveOut(bool isOut) override;
-    /// It still takes its turn at judging its batch.
-    bool takesTurnWhileLeftOut() const override { return true; }
+    /// It still takes its turn at judging its batch, which those that wait in the same batch share.
+    const engine::Node* turnWhileLeftOut() const override { return batch_; }
     void updateLeftOut(float dt) override;
     /// Whether it runs, or might set off before this frame is over. Worked out once a frame, for it and
     /// its tenders.
@@ -66,8 +66,6 @@ protected:
     float turnWheels(float dt);
     /// Turns the wheels, and what goes with them, through frames in which the train was left out.
     virtual void catchUpWheels(std::span<const float> frameTimes);
-    /// Whether the node is one of those that it draws.
-    virtual bool isOwnNode(const engine::Node* node) const;
 
 private:
     void catchUp(std::span<const float> frameTimes);
