@@ -63,8 +63,6 @@ Result<void> RaceWorld::buildCourse()
 
     tables_ = std::make_unique<CourseTables>(*this, *chain_);
     frameStep_ = std::make_unique<FrameStep>(*this, carsInFrame_);
-    constexpr std::size_t usualFrames = 5 * 60 * 60;
-    frameTimes_.reserve(usualFrames);
     return {};
 }
 
@@ -80,7 +78,8 @@ void RaceWorld::makeNodes()
 void RaceWorld::stepCars(float dt)
 {
     frameStep_->run(dt);
-    frameTimes_.push_back(dt);
+    ++steps_;
+    heldStepTimes_.note(dt);
 }
 
 void RaceWorld::updateMapVisivlity()

@@ -3,6 +3,7 @@
 #include "engine/core/result.h"
 #include "race/course_hooks.h"
 #include "race/passes/cars_in_frame.h"
+#include "race/world/held_times.h"
 #include "toolkit/widgets/pausable_layer.h"
 
 #include <cstdint>
@@ -44,9 +45,11 @@ public:
     void resetRace();
     /// Moves every car, ticks the shared scheduler, and collides the cars with each other and the course.
     void stepCars(float dt);
-    /// The time of each step of this race that has ended, in order: what waits far off the screen can
-    /// catch up with the clock later.
-    const std::vector<float>& getFrameTimes() const { return frameTimes_; }
+    /// How many steps this race has taken since it was last reset.
+    std::uint64_t getStepCount() const { return steps_; }
+    /// The times of the race's steps, kept while something waits far off the screen, so that it can catch
+    /// up with them later.
+    HeldTimes& getHeldStepTimes() { return heldStepTimes_; }
     /// Shows the maps that are on the screen and hides the others. Call it after moving the camera.
     void updateMapVisivlity();
     void removeSpentObstacles();
@@ -150,7 +153,8 @@ private:
     std::unique_ptr<CourseTables> tables_;
     std::unique_ptr<FrameStep> frameStep_;
 
-    std::vector<float> frameTimes_;
+    std::uint64_t steps_ = 0;
+    HeldTimes heldStepTimes_{HeldTimes::defaultTimesKept};
     Cars carAry_;
     CarsInFrame carsInFrame_{*this};
     std::uint64_t lastRaceOrder_ = 0;

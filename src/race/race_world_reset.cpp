@@ -70,7 +70,7 @@ void RaceWorld::resetRace()
     for (CourseMap* map : chain_->getTiledMapAry())
         restorePickups(map);
     removeCars();
-    frameTimes_.clear();
+    steps_ = 0;
 
     CourseObjects objects(*this, *chain_, *tables_, scalableNode_, *looks_);
     objects.createObjectsByObjectGroup();

@@ -33,11 +33,13 @@ void SL::setup()
     solidPart_ = lowSolidPart;
     prevSpritePosition_ = carSprite->getPosition();
     batch_ = carShadow->getParent();
+    stepTimes_ = &RaceWorld::getInstance()->getHeldStepTimes();
     startAnimation();
 }
 
 void SL::onExit()
 {
+    stepTimes_->forget(*this);
     for (SLTender* tender : tenderAry_)
         tender->parentSL = nullptr;
     Obstacle::onExit();
@@ -86,24 +88,21 @@ void SL::updateLeftOut(float /*dt*/)
 
 bool SL::mayRunInThisFrame() const
 {
-    const std::size_t frame = RaceWorld::getInstance()->getFrameTimes().size();
-    if (std::exchange(mayRunFrame_, frame) != frame)
+    const std::uint64_t step = RaceWorld::getInstance()->getStepCount();
+    if (std::exchange(mayRunStep_, step) != step)
         mayRun_ = mayRun();
     return mayRun_;
 }
 
 void SL::leaveOut(bool isOut)
 {
-    const std::vector<float>& frameTimes = RaceWorld::getInstance()->getFrameTimes();
-    if (isOut && !isLeftOut)
-        wheelsStandSince_ = frameTimes.size();
-    else if (!isOut && isLeftOut)
-        catchUp(std::span(frameTimes).subspan(wheelsStandSince_));
+    if (isOut)
+        stepTimes_->hold(*this);
+    else
+        stepTimes_->release(*this);
     Obstacle::leaveOut(isOut);
 }
 
-/// Left out, it neither moves nor drags its train, and nothing of it shows: only its wheels and its
-/// cooldowns have missed the frames.
 void SL::catchUp(std::span<const float> frameTimes)
 {
     for (const float dt : frameTimes) {

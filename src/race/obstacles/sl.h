@@ -2,6 +2,7 @@
 
 #include "race/karts/cooldowns.h"
 #include "race/obstacles/obstacle.h"
+#include "race/world/held_times.h"
 
 #include <limits>
 #include <span>
@@ -18,7 +19,7 @@ class SLTender;
 
 /// What a steam locomotive and its tenders share: great weight, wheels that turn ever faster, and a
 /// way of throwing karts off the rails. A locomotive drags its train of tenders along.
-class SL : public SteadyObstacle {
+class SL : public SteadyObstacle, public HeldTimes::Waiter {
 public:
     /// Couples a tender. The train is numbered from 1, next to the locomotive.
     void addTender(SLTender* tender);
@@ -68,7 +69,9 @@ protected:
     virtual void catchUpWheels(std::span<const float> frameTimes);
 
 private:
-    void catchUp(std::span<const float> frameTimes);
+    /// Left out, it neither moves nor drags its train, and nothing of it shows: only its wheels and its
+    /// cooldowns miss the steps.
+    void catchUp(std::span<const float> frameTimes) override;
     void startAnimation();
     void updateAnimation(float t);
 
@@ -77,13 +80,13 @@ private:
     float animationSpeed_ = 1;
     engine::Point prevSpritePosition_;
     // What a frame reads of one that waits, side by side.
-    /// The frame, counted from the start of the race, for which `mayRun_` holds.
-    mutable std::size_t mayRunFrame_ = std::numeric_limits<std::size_t>::max();
+    /// The step of the race for which `mayRun_` holds.
+    mutable std::uint64_t mayRunStep_ = std::numeric_limits<std::uint64_t>::max();
     mutable bool mayRun_ = true;
-    /// The first frame that the wheels have not turned through.
-    std::size_t wheelsStandSince_ = 0;
     /// The sprite batch of its nodes.
     const engine::Node* batch_ = nullptr;
+    /// The race's, which outlive it.
+    HeldTimes* stepTimes_ = nullptr;
     Cooldowns bounceUpCooldowns_;
     Cooldowns bounceDownCooldowns_;
 };
