@@ -91,7 +91,7 @@ public:
     /// The racers and then the obstacles, in the order in which they move.
     const Cars& getCarAry() const { return carAry_; }
     /// Those of `getCarAry` that take part in this frame's passes, in the same order: all but the ones that
-    /// the frame step leaves out while nothing comes near them.
+    /// `CarsInFrame` leaves out while nothing comes near them.
     const std::vector<CarNode*>& getCarsInFrame() const { return carsInFrame_.get(); }
     const std::vector<CarNode*>& getRacers() const { return racers_; }
     const std::vector<Obstacle*>& getObstacleCarAry() const { return obstacleCarAry_; }

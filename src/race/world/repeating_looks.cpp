@@ -3,6 +3,7 @@
 #include "race/world/map_chain.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -14,20 +15,21 @@ public:
     explicit Clock(float duration) : RepeatForever(DelayTime::create(duration)) {}
 
     float getDuration() const { return getInnerAction().getDuration(); }
-    /// Whether a round of actions has stepped it: until then a loop shows what its sprite had.
-    bool hasStepped() const { return hasStepped_; }
+    /// How many rounds of actions have stepped it: until one has, a loop shows what its sprite had.
+    std::uint64_t getSteps() const { return steps_; }
+    bool hasStepped() const { return steps_ > 0; }
 
     void step(float dt) override
     {
         RepeatForever::step(dt);
-        hasStepped_ = true;
+        ++steps_;
     }
 
     /// How many loops follow it.
     std::size_t loops = 0;
 
 private:
-    bool hasStepped_ = false;
+    std::uint64_t steps_ = 0;
 };
 
 RepeatingLooks::RepeatingLooks(const MapChain& chain)
@@ -43,7 +45,7 @@ void RepeatingLooks::loop(const CourseMap* map, Sprite* sprite, IntervalAction* 
     Clock* clock = clockFor(round->getDuration());
     ++clock->loops;
     if (existing == loops.end()) {
-        loops.push_back({sprite, round, clock});
+        loops.push_back({sprite, round, clock, 0});
         return;
     }
     if (--existing->clock->loops == 0) {
@@ -52,6 +54,7 @@ void RepeatingLooks::loop(const CourseMap* map, Sprite* sprite, IntervalAction* 
     }
     existing->round = round;
     existing->clock = clock;
+    existing->shownAtStep = 0;
 }
 
 /// Loops that begin before the same round of actions, and whose rounds last alike, share a clock.
@@ -96,7 +99,7 @@ void RepeatingLooks::update(float /*dt*/)
 /// summed in this round: a float sum that no sum worked out afresh would repeat.
 void RepeatingLooks::show(Loop& loop) const
 {
-    if (!loop.clock->hasStepped())
+    if (std::exchange(loop.shownAtStep, loop.clock->getSteps()) == loop.clock->getSteps())
         return;
     loop.round->start(loop.sprite);
     loop.round->step(0);

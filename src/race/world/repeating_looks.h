@@ -3,6 +3,7 @@
 #include "engine/actions/composite_actions.h"
 #include "engine/render/sprite.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace kart {
@@ -41,6 +42,8 @@ private:
         engine::Ref<engine::Sprite> sprite;
         engine::Ref<engine::IntervalAction> round;
         Clock* clock;
+        /// The step of its clock that it shows.
+        std::uint64_t shownAtStep;
     };
 
     Clock* clockFor(float duration);
