@@ -129,8 +129,8 @@ TEST_F(RepeatingLooksTest, AnAnimationShowsTheFramesOfItsActionFrameForFrame)
 TEST_F(RepeatingLooksTest, ABlinkShowsAndHidesAsItsActionFrameForFrame)
 {
     // An arrow's and a fan's wind.
-    for (const auto& [seconds, blinks] : {std::pair{2.0F, 5}, {5.0F, 20}}) {
-        expectLoopsToShowWhatTheActionShows([=] { return Blink::create(seconds, blinks); });
+    for (const std::pair<float, int>& blinks : {std::pair{2.0F, 5}, {5.0F, 20}}) {
+        expectLoopsToShowWhatTheActionShows([=] { return Blink::create(blinks.first, blinks.second); });
     }
 }
 
