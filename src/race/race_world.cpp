@@ -62,9 +62,7 @@ Result<void> RaceWorld::buildCourse()
     scalableNode_->addChild(heldLoops_);
 
     tables_ = std::make_unique<CourseTables>(*this, *chain_);
-    frameStep_ = std::make_unique<FrameStep>(*this);
-    constexpr std::size_t usualFrames = 5 * 60 * 60;
-    frameTimes_.reserve(usualFrames);
+    frameStep_ = std::make_unique<FrameStep>(*this, carsInFrame_);
     return {};
 }
 
@@ -80,7 +78,8 @@ void RaceWorld::makeNodes()
 void RaceWorld::stepCars(float dt)
 {
     frameStep_->run(dt);
-    frameTimes_.push_back(dt);
+    ++steps_;
+    heldStepTimes_.note(dt);
 }
 
 void RaceWorld::updateMapVisivlity()
@@ -95,8 +94,7 @@ void RaceWorld::removeSpentObstacles()
     std::erase_if(obstacleCarAry_, [this](Obstacle* obstacle) {
         if (!obstacle->isDust)
             return false;
-        frameStep_->forget(obstacle);
-        std::erase(carsInFrame_, obstacle);
+        carsInFrame_.remove(obstacle);
         obstacle->removeFromParent();
         std::erase(carAry_, obstacle);
         return true;
@@ -125,6 +123,11 @@ bool RaceWorld::isPlayer(const CarNode* car) const
 bool RaceWorld::isOutOfRace(const CarNode* car) const
 {
     return isPlayer(car) && PlayerStatus::getInstance()->isDead;
+}
+
+void RaceWorld::noteGoal(CarNode* car)
+{
+    addOnce(goalCarAry_, car);
 }
 
 bool RaceWorld::isObstacleCar(const CarNode* car) const

@@ -2,6 +2,8 @@
 
 #include "engine/core/result.h"
 #include "race/course_hooks.h"
+#include "race/passes/cars_in_frame.h"
+#include "race/world/held_times.h"
 #include "toolkit/widgets/pausable_layer.h"
 
 #include <cstdint>
@@ -47,9 +49,11 @@ public:
     void resetRace();
     /// Moves every car, ticks the shared scheduler, and collides the cars with each other and the course.
     void stepCars(float dt);
-    /// The time of each step of this race that has ended, in order: what waits far off the screen can
-    /// catch up with the clock later.
-    const std::vector<float>& getFrameTimes() const { return frameTimes_; }
+    /// How many steps this race has taken since it was last reset.
+    std::uint64_t getStepCount() const { return steps_; }
+    /// The times of the race's steps, kept while something waits far off the screen, so that it can catch
+    /// up with them later.
+    HeldTimes& getHeldStepTimes() { return heldStepTimes_; }
     /// Shows the maps that are on the screen and hides the others. Call it after moving the camera.
     void updateMapVisivlity();
     void removeSpentObstacles();
@@ -76,6 +80,7 @@ public:
     int getStageIDInt() const { return stageIDInt_; }
     void setStageIDInt(int number) { stageIDInt_ = number; }
     const MapChain& getMapChain() const { return *chain_; }
+    MapChain& getMapChain() { return *chain_; }
     /// Only while the race is on the stage.
     const CourseTables& getCourseTables() const { return *tables_; }
     CourseTables& getCourseTables() { return *tables_; }
@@ -90,13 +95,15 @@ public:
     /// The racers and then the obstacles, in the order in which they move.
     const Cars& getCarAry() const { return carAry_; }
     /// Those of `getCarAry` that take part in this frame's passes, in the same order: all but the ones that
-    /// the frame step leaves out while nothing comes near them.
-    const std::vector<CarNode*>& getCarsInFrame() const { return carsInFrame_; }
+    /// `CarsInFrame` leaves out while nothing comes near them.
+    const std::vector<CarNode*>& getCarsInFrame() const { return carsInFrame_.get(); }
     const std::vector<CarNode*>& getRacers() const { return racers_; }
     const std::vector<Obstacle*>& getObstacleCarAry() const { return obstacleCarAry_; }
     bool isObstacleCar(const CarNode* car) const;
     /// The racers that have finished, in order of arrival.
     const std::vector<CarNode*>& getGoalCarAry() const { return goalCarAry_; }
+    /// The racer has reached the goal, once or again.
+    void noteGoal(CarNode* car);
     CarNode* getCameraTarget() const { return cameraTargetCar_; }
     void setCameraTarget(CarNode* car) { cameraTargetCar_ = car; }
 
@@ -126,7 +133,6 @@ public:
     virtual void retry() = 0;
 
 private:
-    friend class FrameStep;
     struct Entrant;
 
     /// Who may stand on the starting grid, by the name of the place.
@@ -154,11 +160,10 @@ private:
     std::unique_ptr<CourseTables> tables_;
     std::unique_ptr<FrameStep> frameStep_;
 
-    std::vector<float> frameTimes_;
+    std::uint64_t steps_ = 0;
+    HeldTimes heldStepTimes_{HeldTimes::defaultTimesKept};
     Cars carAry_;
-    std::vector<CarNode*> carsInFrame_;
-    /// Counts the changes of `carAry_` other than the removal of spent obstacles.
-    std::uint64_t carsChanged_ = 0;
+    CarsInFrame carsInFrame_{*this};
     std::uint64_t lastRaceOrder_ = 0;
     std::vector<CarNode*> racers_;
     std::vector<Obstacle*> obstacleCarAry_;

@@ -85,7 +85,7 @@ void RaceWorld::resetRace()
     for (CourseMap* map : chain_->getTiledMapAry())
         restorePickups(map);
     removeCars();
-    frameTimes_.clear();
+    steps_ = 0;
 
     CourseObjects objects(*this, *chain_, *tables_, scalableNode_, *looks_);
     objects.createObjectsByObjectGroup();
@@ -107,10 +107,8 @@ void RaceWorld::removeCars()
     racers_.clear();
     obstacleCarAry_.clear();
     goalCarAry_.clear();
-    frameStep_->forgetAll();
     carsInFrame_.clear();
     carAry_.clear();
-    ++carsChanged_;
     obstacleTypeCounter_ = lastTypeBeforeObstacles;
 }
 
@@ -203,8 +201,7 @@ void RaceWorld::addCar(CarNode* car)
 {
     car->raceOrder = ++lastRaceOrder_;
     carAry_.emplace_back(car);
-    carsInFrame_.push_back(car);
-    ++carsChanged_;
+    carsInFrame_.add(car);
     scalableNode_->addChild(car, carOrder);
 }
 

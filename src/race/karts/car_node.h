@@ -63,8 +63,10 @@ public:
     /// that the camera follows must arrive before that car could end its being idle, while the zoom stays.
     /// Beyond every course for most, which only the screen or a moving car on a map near them can wake.
     virtual float wakeLine() const { return std::numeric_limits<float>::infinity(); }
-    /// Whether, left out, it still takes its turn in the last pass of a frame, through `updateLeftOut`.
-    virtual bool takesTurnWhileLeftOut() const { return false; }
+    /// Left out, what it still takes a turn in the last pass of a frame for, through `updateLeftOut`, or
+    /// null. The cars left out that take one for the same node share it: the last of them in the race's
+    /// order takes it.
+    virtual const engine::Node* turnWhileLeftOut() const { return nullptr; }
     /// What a frame still does to it while it is left out, in the turn in which `updateAfterCollide` would
     /// have run and with the same time.
     virtual void updateLeftOut(float /*dt*/) {}

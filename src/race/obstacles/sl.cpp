@@ -33,11 +33,13 @@ void SL::setup()
     solidPart_ = lowSolidPart;
     prevSpritePosition_ = carSprite->getPosition();
     batch_ = carShadow->getParent();
+    stepTimes_ = &RaceWorld::getInstance()->getHeldStepTimes();
     startAnimation();
 }
 
 void SL::onExit()
 {
+    stepTimes_->forget(*this);
     for (SLTender* tender : tenderAry_)
         tender->parentSL = nullptr;
     Obstacle::onExit();
@@ -75,35 +77,32 @@ bool SL::isIdleUnseen() const
     return Obstacle::isIdleUnseen() && !mayRunInThisFrame();
 }
 
-/// The trains judge their batch one by one in the last pass, and the last judgement holds; their nodes lie
-/// in the batch in the order in which the frame takes them. So of those that wait, only one that owns the
-/// last node need judge: it finds the batch as it would have, had they all taken part.
+/// The trains judge their batch one by one in the last pass, as every obstacle does. One that waits is off
+/// the screen, so its judgement hides the batch when nothing in it shows and else leaves it as it is: a
+/// second in a row would change nothing. So those that wait in a batch share one turn.
 void SL::updateLeftOut(float /*dt*/)
 {
-    if (PlayerStatus::getInstance()->isRacing && isOwnNode(batch_->getChildren().back()))
+    if (PlayerStatus::getInstance()->isRacing)
         hideBatchWhenIdle();
 }
 
 bool SL::mayRunInThisFrame() const
 {
-    const std::size_t frame = RaceWorld::getInstance()->getFrameTimes().size();
-    if (std::exchange(mayRunFrame_, frame) != frame)
+    const std::uint64_t step = RaceWorld::getInstance()->getStepCount();
+    if (std::exchange(mayRunStep_, step) != step)
         mayRun_ = mayRun();
     return mayRun_;
 }
 
 void SL::leaveOut(bool isOut)
 {
-    const std::vector<float>& frameTimes = RaceWorld::getInstance()->getFrameTimes();
-    if (isOut && !isLeftOut)
-        wheelsStandSince_ = frameTimes.size();
-    else if (!isOut && isLeftOut)
-        catchUp(std::span(frameTimes).subspan(wheelsStandSince_));
+    if (isOut)
+        stepTimes_->hold(*this);
+    else
+        stepTimes_->release(*this);
     Obstacle::leaveOut(isOut);
 }
 
-/// Left out, it neither moves nor drags its train, and nothing of it shows: only its wheels and its
-/// cooldowns have missed the frames.
 void SL::catchUp(std::span<const float> frameTimes)
 {
     for (const float dt : frameTimes) {
@@ -134,11 +133,6 @@ void SL::catchUpWheels(std::span<const float> frameTimes)
 {
     for (const float dt : frameTimes)
         turnWheels(dt);
-}
-
-bool SL::isOwnNode(const Node* node) const
-{
-    return node == carSprite || node == carShadow || node == carShadowForDisp;
 }
 
 float SL::turnWheels(float dt)

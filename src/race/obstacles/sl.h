@@ -2,6 +2,7 @@
 
 #include "race/karts/cooldowns.h"
 #include "race/obstacles/obstacle.h"
+#include "race/world/held_times.h"
 
 #include <limits>
 #include <span>
@@ -18,7 +19,7 @@ class SLTender;
 
 /// What a steam locomotive and its tenders share: great weight, wheels that turn ever faster, and a
 /// way of throwing karts off the rails. A locomotive drags its train of tenders along.
-class SL : public SteadyObstacle {
+class SL : public SteadyObstacle, public HeldTimes::Waiter {
 public:
     /// Couples a tender. The train is numbered from 1, next to the locomotive.
     void addTender(SLTender* tender);
@@ -28,14 +29,14 @@ public:
     void onExit() override;
     void updateAfterCollide(float dt) override;
     /// Until it is first near the screen, one that rests waits for something to come near, as long as it
-    /// could not set off in this frame and another train judges its sprite batch.
+    /// could not set off in this frame.
     bool isIdleUnseen() const override;
     /// Its wheels speed up from the start of the race wherever it is. While it waits they stand, and when
     /// it comes back they turn through each frame that it missed, by that frame's time, so that they show
     /// the very picture that they would have.
     void leaveOut(bool isOut) override;
-    /// It still takes its turn at judging its batch.
-    bool takesTurnWhileLeftOut() const override { return true; }
+    /// It still takes its turn at judging its batch, which those that wait in the same batch share.
+    const engine::Node* turnWhileLeftOut() const override { return batch_; }
     void updateLeftOut(float dt) override;
     /// Whether it runs, or might set off before this frame is over. Worked out once a frame, for it and
     /// its tenders.
@@ -66,11 +67,11 @@ protected:
     float turnWheels(float dt);
     /// Turns the wheels, and what goes with them, through frames in which the train was left out.
     virtual void catchUpWheels(std::span<const float> frameTimes);
-    /// Whether the node is one of those that it draws.
-    virtual bool isOwnNode(const engine::Node* node) const;
 
 private:
-    void catchUp(std::span<const float> frameTimes);
+    /// Left out, it neither moves nor drags its train, and nothing of it shows: only its wheels and its
+    /// cooldowns miss the steps.
+    void catchUp(std::span<const float> frameTimes) override;
     void startAnimation();
     void updateAnimation(float t);
 
@@ -79,13 +80,13 @@ private:
     float animationSpeed_ = 1;
     engine::Point prevSpritePosition_;
     // What a frame reads of one that waits, side by side.
-    /// The frame, counted from the start of the race, for which `mayRun_` holds.
-    mutable std::size_t mayRunFrame_ = std::numeric_limits<std::size_t>::max();
+    /// The step of the race for which `mayRun_` holds.
+    mutable std::uint64_t mayRunStep_ = std::numeric_limits<std::uint64_t>::max();
     mutable bool mayRun_ = true;
-    /// The first frame that the wheels have not turned through.
-    std::size_t wheelsStandSince_ = 0;
     /// The sprite batch of its nodes.
     const engine::Node* batch_ = nullptr;
+    /// The race's, which outlive it.
+    HeldTimes* stepTimes_ = nullptr;
     Cooldowns bounceUpCooldowns_;
     Cooldowns bounceDownCooldowns_;
 };

@@ -94,11 +94,6 @@ float SLNormal::wakeLine() const
     return x - (startDistance + widestScreen) / stretch - wakeMargin;
 }
 
-bool SLNormal::isOwnNode(const Node* node) const
-{
-    return SL::isOwnNode(node) || (rod_ && node == rod_);
-}
-
 bool SLNormal::dustCheck() const
 {
     return isStarted_ &&

@@ -27,7 +27,6 @@ protected:
     virtual void onCreatedRod(engine::Sprite* /*rod*/) {}
     /// The crank turns with them.
     void catchUpWheels(std::span<const float> frameTimes) override;
-    bool isOwnNode(const engine::Node* node) const override;
 
 private:
     bool isAutoDriveStartable() override;

@@ -16,41 +16,35 @@ void HeldLoop::start(Node* target)
 void HeldLoop::step(float dt)
 {
     // A node that waits is stepped only if something has resumed it since, such as the end of a pause.
-    if (!isHeld_)
+    if (!isHeld())
         loop_->step(dt);
 }
 
-void HeldLoop::catchUp(const std::vector<float>& roundTimes)
+void HeldLoop::catchUp(std::span<const float> roundTimes)
 {
-    for (auto time = roundTimes.begin() + static_cast<std::ptrdiff_t>(heldSince_); time != roundTimes.end();
-         ++time)
-        loop_->step(*time);
-    heldSince_ = roundTimes.size();
+    for (const float time : roundTimes)
+        loop_->step(time);
 }
 
 /// Steps in every round of actions, with the round's time.
 class HeldLoops::RoundClock : public ActionOf<RoundClock, Action> {
 public:
-    explicit RoundClock(HeldLoops& loops) : loops_(&loops) {}
+    explicit RoundClock(HeldTimes& times) : times_(&times) {}
 
-    void step(float dt) override { loops_->noteRound(dt); }
+    void step(float dt) override { times_->note(dt); }
     bool isDone() const override { return false; }
 
 private:
-    HeldLoops* loops_;
+    HeldTimes* times_;
 };
 
-HeldLoops::HeldLoops(std::size_t roundsKept)
-{
-    roundTimes_.reserve(roundsKept);
-}
+HeldLoops::HeldLoops(std::size_t roundsKept) : roundTimes_(roundsKept) {}
 
 void HeldLoops::hold(HeldLoop* loop)
 {
-    if (loop->isHeld_)
+    if (loop->isHeld())
         return;
-    loop->isHeld_ = true;
-    loop->heldSince_ = roundTimes_.size();
+    roundTimes_.hold(*loop);
     held_.emplace_back(loop);
     Node* node = loop->getTarget();
     loop->hasPausedNode_ = node && node->getNumberOfRunningActions() == 1;
@@ -60,57 +54,41 @@ void HeldLoops::hold(HeldLoop* loop)
 
 void HeldLoops::release(HeldLoop* loop)
 {
-    if (!loop->isHeld_)
+    if (!loop->isHeld())
         return;
-    loop->catchUp(roundTimes_);
-    letGo(loop);
+    roundTimes_.release(*loop);
+    resumeNodeOf(loop);
 }
 
 void HeldLoops::forget(HeldLoop* loop)
 {
-    if (loop->isHeld_)
-        letGo(loop);
+    if (!loop->isHeld())
+        return;
+    roundTimes_.forget(*loop);
+    resumeNodeOf(loop);
 }
 
-void HeldLoops::letGo(HeldLoop* loop)
+void HeldLoops::resumeNodeOf(HeldLoop* loop)
 {
-    loop->isHeld_ = false;
     if (std::exchange(loop->hasPausedNode_, false))
         loop->getTarget()->resume();
-    const Ref<HeldLoop> keepAlive = loop;
-    std::erase(held_, keepAlive);
-    if (held_.empty())
-        roundTimes_.clear();
+    std::erase(held_, Ref<HeldLoop>(loop));
 }
 
 void HeldLoops::onEnter()
 {
     Node::onEnter();
     if (getNumberOfRunningActions() == 0)
-        runAction(RoundClock::create(*this));
+        runAction(RoundClock::create(roundTimes_));
 }
 
 void HeldLoops::onExit()
 {
     Node::onExit();
+    roundTimes_.forgetAll();
     for (HeldLoop* loop : held_)
-        loop->isHeld_ = loop->hasPausedNode_ = false;
+        loop->hasPausedNode_ = false;
     held_.clear();
-    roundTimes_.clear();
-}
-
-void HeldLoops::noteRound(float dt)
-{
-    if (held_.empty())
-        return;
-    if (roundTimes_.size() == roundTimes_.capacity()) {
-        for (HeldLoop* loop : held_) {
-            loop->catchUp(roundTimes_);
-            loop->heldSince_ = 0;
-        }
-        roundTimes_.clear();
-    }
-    roundTimes_.push_back(dt);
 }
 
 } // namespace kart

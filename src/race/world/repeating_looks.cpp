@@ -3,27 +3,71 @@
 #include "race/world/map_chain.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 using namespace engine;
 
 namespace kart {
+
+/// Repeats a wait of the length of a round, as the stage would repeat the round itself.
+class RepeatingLooks::Clock : public RepeatForever {
+public:
+    explicit Clock(float duration) : RepeatForever(DelayTime::create(duration)) {}
+
+    float getDuration() const { return getInnerAction().getDuration(); }
+    /// How many rounds of actions have stepped it: until one has, a loop shows what its sprite had.
+    std::uint64_t getSteps() const { return steps_; }
+    bool hasStepped() const { return steps_ > 0; }
+
+    void step(float dt) override
+    {
+        RepeatForever::step(dt);
+        ++steps_;
+    }
+
+    /// How many loops follow it.
+    std::size_t loops = 0;
+
+private:
+    std::uint64_t steps_ = 0;
+};
 
 RepeatingLooks::RepeatingLooks(const MapChain& chain)
     : chain_(chain), loopsByMap_(chain.getTiledMapAry().size())
 {
 }
 
-void RepeatingLooks::loop(const CourseMap* map, Sprite* sprite, FiniteAction* round)
+void RepeatingLooks::loop(const CourseMap* map, Sprite* sprite, IntervalAction* round)
 {
     std::vector<Loop>& loops = loopsByMap_[map->getIndex()];
     const auto existing =
         std::ranges::find(loops, sprite, [](const Loop& loop) { return loop.sprite.get(); });
-    Loop& loop = existing != loops.end() ? *existing : loops.emplace_back(Loop{sprite, round, now_});
-    loop.round = round;
-    loop.begins = now_;
-    round->start(sprite);
-    show(loop);
+    Clock* clock = clockFor(round->getDuration());
+    ++clock->loops;
+    if (existing == loops.end()) {
+        loops.push_back({sprite, round, clock, 0});
+        return;
+    }
+    if (--existing->clock->loops == 0) {
+        stopAction(existing->clock);
+        std::erase(clocks_, Ref<Clock>(existing->clock));
+    }
+    existing->round = round;
+    existing->clock = clock;
+    existing->shownAtStep = 0;
+}
+
+/// Loops that begin before the same round of actions, and whose rounds last alike, share a clock.
+RepeatingLooks::Clock* RepeatingLooks::clockFor(float duration)
+{
+    const auto fresh = std::ranges::find_if(clocks_, [duration](const Clock* clock) {
+        return !clock->hasStepped() && clock->getDuration() == duration;
+    });
+    if (fresh != clocks_.end())
+        return *fresh;
+    auto* clock = make<Clock>(duration);
+    runAction(clock);
+    return clocks_.emplace_back(clock);
 }
 
 void RepeatingLooks::showNearScreen()
@@ -46,17 +90,20 @@ void RepeatingLooks::onEnter()
     scheduleUpdate();
 }
 
-void RepeatingLooks::update(float dt)
+void RepeatingLooks::update(float /*dt*/)
 {
-    now_ += dt;
     showNearScreen();
 }
 
+/// The round takes its first step, which takes no time, and then one of all the time that the clock has
+/// summed in this round: a float sum that no sum worked out afresh would repeat.
 void RepeatingLooks::show(Loop& loop) const
 {
-    const double duration = loop.round->getDuration();
-    const double intoRound = std::fmod(now_ - loop.begins, duration);
-    loop.round->update(static_cast<float>(intoRound / duration));
+    if (std::exchange(loop.shownAtStep, loop.clock->getSteps()) == loop.clock->getSteps())
+        return;
+    loop.round->start(loop.sprite);
+    loop.round->step(0);
+    loop.round->step(loop.clock->getInnerAction().getElapsed());
 }
 
 } // namespace kart

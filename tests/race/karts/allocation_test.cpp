@@ -1,6 +1,7 @@
 #include "app/sound.h"
 #include "race/support/equip.h"
 #include "race/support/race_fixture.h"
+#include "race/world/held_times.h"
 
 #include <cstdlib>
 
@@ -58,6 +59,32 @@ TEST_F(AllocationTest, DrivingJumpingAndSpeedStripsAllocateNothing)
     }
     EXPECT_EQ(allocations - before, 0U);
     EXPECT_TRUE(wasPushed);
+}
+
+/// Counts the steps that it catches up with.
+class CountingWaiter : public HeldTimes::Waiter {
+public:
+    std::size_t steps = 0;
+
+private:
+    void catchUp(std::span<const float> times) override { steps += times.size(); }
+};
+
+TEST_F(AllocationTest, TimesKeptForWhatWaitsAllocateNothingOnceTheirStorageFillsUp)
+{
+    if (allocations == 0)
+        GTEST_SKIP() << "this build does not count allocations";
+    constexpr std::size_t kept = 16;
+    HeldTimes times(kept);
+    CountingWaiter waiter;
+    times.hold(waiter);
+
+    const std::size_t before = allocations;
+    for (std::size_t step = 0; step < 5 * kept; ++step)
+        times.note(frameTime);
+    EXPECT_EQ(allocations - before, 0U);
+    times.release(waiter);
+    EXPECT_EQ(waiter.steps, 5 * kept);
 }
 
 } // namespace

@@ -86,7 +86,7 @@ protected:
 
     /// The obstacle goes on the last of the maps, which `dress` may each add to.
     template <class T>
-    T* startWithFar(TestMap first, Point place, TestMap (*dress)(TestMap) = nullptr)
+    T* startWithFar(TestMap first, Point place, TestMap (*dress)(TestMap) = nullptr, int mapsBetween = 1)
     {
         auto* course = make<support::TestRace>();
         course->makeObstacle = [](const TileObject&) {
@@ -94,8 +94,9 @@ protected:
             obstacle->isAutoDrive = true;
             return obstacle;
         };
-        std::vector maps{std::move(first), TestMap(columns),
-                         TestMap(columns).thing("obstacle", place - TestMap::thingSize.center())};
+        std::vector maps{std::move(first)};
+        maps.insert(maps.end(), mapsBetween, TestMap(columns));
+        maps.push_back(TestMap(columns).thing("obstacle", place - TestMap::thingSize.center()));
         if (dress)
             std::ranges::transform(maps, maps.begin(), dress);
         start(maps, course);
@@ -125,21 +126,33 @@ protected:
         return path;
     }
 
+    /// A rock that hangs on the last map, and what befalls the race while it does.
+    struct HangingRock {
+        TestMap first = road(columns);
+        int mapsBetween = 1;
+        /// Farther than a map, so that only this distance brings the rock back in before it falls.
+        float fallStartDistance = 3300;
+        /// Told of each frame before it is stepped.
+        std::function<void(int)> meanwhile;
+    };
+
     /// Where a rock that hangs far ahead is, how high and whether its shadow shows, frame by frame until
     /// it has shattered; nothing in the frames that it is left out of.
     template <class T>
-    std::vector<std::vector<Point>> pathOfHangingRock(bool& wasLeftOut)
+    std::vector<std::vector<Point>> pathOfHangingRock(bool& wasLeftOut, const HangingRock& setting)
     {
-        const Ref<T> rock{startWithFar<T>(road(columns), {800, 100})};
+        const Ref<T> rock{startWithFar<T>(setting.first, {800, 100}, nullptr, setting.mapsBetween)};
         rock->playerNode = race().getPlayer();
         rock->isAir = true;
-        // Farther than a map, so that only this distance brings the rock back in before it falls.
-        rock->fallStartDistance = 3300;
+        rock->fallStartDistance = setting.fallStartDistance;
         moveBy(rock->carSprite, {0, 2800});
         race().input = fullThrottle;
         std::vector<std::vector<Point>> path;
         wasLeftOut = false;
+        int frame = 0;
         runUntil([&] {
+            if (setting.meanwhile)
+                setting.meanwhile(frame++);
             wasLeftOut = wasLeftOut || rock->isLeftOut;
             path.emplace_back();
             if (!rock->isLeftOut) {
@@ -314,26 +327,62 @@ public:
     bool isIdleUnseen() const override { return false; }
 };
 
-TEST_F(FarObstacleTest, AHangingRockLeftOutWhileFarFallsAsOneSteppedAllAlong)
-{
-    bool wasLeftOut = true;
-    const auto stepped = pathOfHangingRock<SteppedRock2>(wasLeftOut);
-    EXPECT_FALSE(wasLeftOut);
-    const auto leftOut = pathOfHangingRock<Rock2>(wasLeftOut);
-    EXPECT_TRUE(wasLeftOut);
+class FarRockTest : public FarObstacleTest {
+protected:
+    void expectToFallAsOneSteppedAllAlong(const HangingRock& setting)
+    {
+        bool wasLeftOut = true;
+        const auto stepped = pathOfHangingRock<SteppedRock2>(wasLeftOut, setting);
+        EXPECT_FALSE(wasLeftOut);
+        const auto leftOut = pathOfHangingRock<Rock2>(wasLeftOut, setting);
+        EXPECT_TRUE(wasLeftOut);
 
-    ASSERT_TRUE(areAllGone());
-    ASSERT_EQ(leftOut.size(), stepped.size());
-    const auto isBack = [](const std::vector<Point>& frame) { return !frame.empty(); };
-    const auto firstBack = std::ranges::find_if(leftOut.begin() + 1, leftOut.end(), isBack);
-    ASSERT_NE(firstBack, leftOut.end());
-    EXPECT_EQ(firstBack->back().x, 2800) << "it still hung when it came back in";
-    EXPECT_LT(leftOut.back().back().x, 2800) << "it fell";
-    for (std::size_t frame = 0; frame < leftOut.size(); ++frame) {
-        if (isBack(leftOut[frame])) {
-            EXPECT_EQ(leftOut[frame], stepped[frame]) << frame;
+        ASSERT_TRUE(areAllGone());
+        ASSERT_EQ(leftOut.size(), stepped.size());
+        const auto isBack = [](const std::vector<Point>& frame) { return !frame.empty(); };
+        const auto firstBack = std::ranges::find_if(leftOut.begin() + 1, leftOut.end(), isBack);
+        ASSERT_NE(firstBack, leftOut.end());
+        EXPECT_EQ(firstBack->back().x, 2800) << "it still hung when it came back in";
+        EXPECT_LT(leftOut.back().back().x, 2800) << "it fell";
+        for (std::size_t frame = 0; frame < leftOut.size(); ++frame) {
+            if (isBack(leftOut[frame])) {
+                EXPECT_EQ(leftOut[frame], stepped[frame]) << frame;
+            }
         }
     }
+
+    /// Far enough that the rock falls from farther than its wake line when the course is zoomed out, and
+    /// before any map near it wakes.
+    static constexpr float farFall = 6000;
+    static constexpr int framesBeforeTheChange = 30;
+};
+
+TEST_F(FarRockTest, AHangingRockLeftOutWhileFarFallsAsOneSteppedAllAlong)
+{
+    expectToFallAsOneSteppedAllAlong({});
+}
+
+TEST_F(FarRockTest, AHangingRockThatWaitsIsJudgedAgainWhenTheZoomChanges)
+{
+    // Zoomed out, it falls from farther off, but not so far that it is back in less than a second of
+    // flight before it falls: its fall speeds up through that first second in the air.
+    expectToFallAsOneSteppedAllAlong(
+        {.mapsBetween = 4, .fallStartDistance = farFall, .meanwhile = [this](int frame) {
+             if (frame == framesBeforeTheChange)
+                 race().getScalableNode()->setScale(0.5F);
+         }});
+}
+
+TEST_F(FarRockTest, AHangingRockThatWaitsIsJudgedAgainWhenTheCameraFollowsAnotherCar)
+{
+    // The rock aims at the player, who drives up to it while the camera watches a rival that stays behind.
+    expectToFallAsOneSteppedAllAlong({.first = road(columns).racer("enemy1", {100, 100}),
+                                      .mapsBetween = 3,
+                                      .fallStartDistance = farFall,
+                                      .meanwhile = [this](int frame) {
+                                          if (frame == framesBeforeTheChange)
+                                              race().setCameraTarget(race().racer("turtle"));
+                                      }});
 }
 
 class GhostTest : public support::ObstacleFixture {

@@ -181,6 +181,14 @@ protected:
         const Ref<Node> rod = locomotive->carSprite->getParent()->getChildren().back();
         const std::array<Ref<Node>, 2> batches{locomotive->carShadow->getParent(),
                                                train[1]->carShadow->getParent()};
+        if (isBatchShared) {
+            for (Node* batch : batches) {
+                Sprite* stranger =
+                    Sprite::createFromTexture(locomotive->carSprite->getTexture(), {0, 0, 8, 8});
+                stranger->setVisible(false);
+                batch->addChild(stranger);
+            }
+        }
         const Point home = placeOf(locomotive);
 
         std::vector<Frame> life;
@@ -211,6 +219,9 @@ protected:
         EXPECT_TRUE(hasStarted && areAllGone());
         return life;
     }
+
+    /// Whether a hidden sprite of something else comes after the train's in each of its batches.
+    bool isBatchShared = false;
 
     template <class Locomotive>
     void expectLeftOutToRunAsStepped(float tenderSpacing)
@@ -247,6 +258,12 @@ TEST_F(FarTrainTest, AnOncomingTrainThatWaitedFarOffSetsOffAndShowsItsWheelsAsOn
 TEST_F(FarTrainTest, AMirroredTrainThatWaitedFarOffSetsOffAndShowsItsWheelsAsOneSteppedAllAlong)
 {
     expectLeftOutToRunAsStepped<SLFlip>(-1400);
+}
+
+TEST_F(FarTrainTest, ATrainThatWaitsJudgesItsBatchAlsoWhenTheBatchEndsWithANodeOfAnotherKind)
+{
+    isBatchShared = true;
+    expectLeftOutToRunAsStepped<SLNormal>(1400);
 }
 
 } // namespace
