@@ -52,7 +52,8 @@ race_and_end() {
         sleep 0.5
     done
     eval "$3"
-    for _ in $(seq 40); do
+    # Banking and writing the saves is quick, but a machine that runs many tests at once may be slow.
+    for _ in $(seq 120); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.5
     done
