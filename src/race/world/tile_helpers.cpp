@@ -22,11 +22,14 @@ int toCell(double cells)
     return static_cast<int>(std::floor(cells > -farOff ? std::min(cells, farOff) : -farOff));
 }
 
-/// Only the map's own tiles: a rectangle that reaches past its edges begins at the nearest of them.
+/// From the rectangle's lower left corner rightward to the map's last column and down to its top row. A
+/// rectangle reaches out past the map's left and lower edges, where the segment tables file and find the
+/// segments that stick out; but it begins no more than a map's width and height out, so that no rectangle,
+/// however large, costs more than four times the map's tiles.
 void collectOrthogonal(const TileMap* map, const Rect& probe, TileCoords& tiles)
 {
     const TileCoord corner = tileCoordForPosition(map, probe.origin);
-    const TileCoord start{std::max(corner.x, 0), std::min(corner.y, map->getRows() - 1)};
+    const TileCoord start{std::max(corner.x, -map->getColumns()), std::min(corner.y, 2 * map->getRows() - 1)};
     for (int column = start.x; column < map->getColumns(); ++column) {
         int row = start.y;
         for (; row >= 0 && tileRectForCoord(map, {column, row}).intersects(probe); --row)

@@ -32,8 +32,9 @@ engine::Sprite* tileAtIfInside(engine::TileLayer* layer, TileCoord tile, bool vi
 engine::Rect tileRectForCoord(const engine::TileMap* map, TileCoord tile);
 /// Not clamped to the map. Only orthogonal and isometric maps have an answer; others give (0, 0).
 TileCoord tileCoordForPosition(const engine::TileMap* map, engine::Point position);
-/// Refills `tiles` with those of the map that the rectangle covers or touches, column by column from the
-/// bottom left. However large the rectangle, only the tiles of the map are looked at.
+/// Refills `tiles` with those that the rectangle covers or touches, column by column from the bottom left.
+/// Those of an orthogonal map reach past its left and lower edges by up to a map's width and height; those
+/// of an isometric map are only its own.
 void collectTileCoordsInRect(const engine::TileMap* map, const engine::Rect& rect, TileCoords& tiles,
                              bool isInWorldSpace = false);
 

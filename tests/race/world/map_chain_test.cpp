@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 namespace kart {
@@ -150,35 +151,36 @@ TEST_F(MapChainTest, ARectangleCoversTheTilesThatItTouches)
     EXPECT_THAT(map()->tilesUnder({40, 40, 24, 30}),
                 ElementsAre(Tile{1, 18}, Tile{1, 17}, Tile{2, 18}, Tile{2, 17}));
     EXPECT_THAT(map()->tilesUnder({40, 32, 10, 10}), ElementsAre(Tile{1, 18}));
-    EXPECT_THAT(map()->tilesUnder({-10, 630, 20, 50}), ElementsAre(Tile{0, 0}));
+    EXPECT_THAT(map()->tilesUnder({-10, 630, 20, 50}), ElementsAre(Tile{-1, 0}, Tile{0, 0}));
     EXPECT_THAT(map()->tilesUnder({320, 40, 10, 10}), ElementsAre());
 }
 
-TEST_F(MapChainTest, NoRectangleCollectsMoreThanTheMapsOwnTiles)
+TEST_F(MapChainTest, NoRectangleReachesMoreThanAMapBeyondTheMap)
 {
+    // Ten columns and twenty rows; a rectangle can only reach out past the left and the lower edge.
     start({road(10)});
-    TileCoords everyTile;
-    for (int column = 0; column < 10; ++column) {
-        for (int row = 19; row >= 0; --row)
-            everyTile.push_back({column, row});
+    TileCoords reachable;
+    for (int column = -10; column < 10; ++column) {
+        for (int row = 39; row >= 0; --row)
+            reachable.push_back({column, row});
     }
     const struct {
         Rect rect;
         std::size_t count;
     } cases[] = {
-        {{-100, -100, 150, 150}, 2 * 2},
+        {{-100, -100, 150, 150}, 6 * 6},
         {{300, 600, 500, 500}, 1 * 2},
-        {{-1e6F, -1e6F, 2e6F, 2e6F}, everyTile.size()},
-        {{-1e30F, -1e30F, 2e30F, 2e30F}, everyTile.size()},
+        {{-1e6F, -1e6F, 2e6F, 2e6F}, reachable.size()},
+        {{-1e30F, -1e30F, 2e30F, 2e30F}, reachable.size()},
         {{-1e6F, 700, 2e6F, 10}, 0},
     };
     for (const auto& [rect, count] : cases) {
         const TileCoords& tiles = map()->tilesUnder(rect);
         ASSERT_EQ(tiles.size(), count) << rect.minX() << ", " << rect.minY();
         for (const TileCoord tile : tiles)
-            EXPECT_TRUE(isTileCoordInLayer(map(), tile)) << tile.x << ", " << tile.y;
+            EXPECT_TRUE(std::ranges::find(reachable, tile) != reachable.end()) << tile.x << ", " << tile.y;
     }
-    EXPECT_EQ(map()->tilesUnder({-1e30F, -1e30F, 2e30F, 2e30F}), everyTile);
+    EXPECT_EQ(map()->tilesUnder({-1e30F, -1e30F, 2e30F, 2e30F}), reachable);
 }
 
 TEST_F(MapChainTest, AnUprightRunOfMarkedTilesHasTheDepthOfItsTop)
