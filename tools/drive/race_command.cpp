@@ -113,7 +113,7 @@ private:
     {
         for (const kart::CarNode* racer : race.getRacers()) {
             if (!racer->isGoal)
-                fmt::print(stderr, "{} has not finished: {}\n", racer->getName(), describePlace(*racer));
+                fmt::print(stderr, "{} has not finished, {}\n", racer->getName(), describePlace(*racer));
         }
     }
 

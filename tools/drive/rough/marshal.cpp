@@ -92,7 +92,7 @@ void Marshal::report(Progress& progress, const CarNode& racer, std::string_view 
 {
     if (!std::exchange(progress.isInTrouble, true)) {
         troubles_.push_back(
-            fmt::format("{:.1f} s: {} {}: {}", elapsed_, racer.getName(), trouble, describePlace(racer)));
+            fmt::format("{:.1f} s: {} {} {}", elapsed_, racer.getName(), trouble, describePlace(racer)));
     }
 }
 
