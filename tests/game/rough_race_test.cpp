@@ -60,3 +60,18 @@ TEST_P(RoughRace, ANoviceWhoSteersAtRandomFinishes)
 }
 
 } // namespace
+
+TEST(Mishaps, SayWhereARacerFellAsACourseDesignerWouldLookItUp)
+{
+    // At ten frames a second with shoves, rivals in the haunted house fall now and then.
+    SessionOptions options{{KARTWHEEL_ASSETS_DIR, ""}, 10};
+    Session session(options, straightToRace(4, KartClass::AsSaved));
+    RaceDriver driver(session, goToCountdown(session), {.hasShoves = true});
+    const std::vector<std::string>& mishaps = driver.finish().mishaps;
+    ASSERT_THAT(mishaps, testing::Not(testing::IsEmpty()));
+    for (const std::string& mishap : mishaps) {
+        EXPECT_THAT(mishap, testing::MatchesRegex(
+                                "[0-9]+\\.[0-9] s: [a-z]+ (falls|crashes) on ([0-9_]+\\.tmx \\(map [0-9]+ of "
+                                "the chain\\), -?[0-9]+ tiles across and -?[0-9]+ up|no map)"));
+    }
+}
